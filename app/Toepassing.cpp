@@ -1,0 +1,3 @@
+#include "app/Toepassing.h"
+
+void Toepassing::Start() {}

@@ -1,0 +1,135 @@
+#include "basis/Besturing.h"
+
+Besturing::Besturing(const char* naam_, Soort soort_) : naam(naam_), soort(soort_) {}
+
+Besturing& Besturing::Op(int x_, int y_)
+{
+    x = x_;
+    y = y_;
+    return *this;
+}
+
+Besturing& Besturing::Maat(int breedte_, int hoogte_)
+{
+    breedte = breedte_;
+    hoogte = hoogte_;
+    return *this;
+}
+
+Besturing& Besturing::In(const char* ouder_)
+{
+    ouder = ouder_;
+    return *this;
+}
+
+Besturing& Besturing::Tekst(const QString& tekst_)
+{
+    tekst = tekst_;
+    return *this;
+}
+
+Besturing& Besturing::Voorgrond(quint32 bbggrr)
+{
+    voorgrond = bbggrr;
+    return *this;
+}
+
+Besturing& Besturing::Achtergrond(quint32 bbggrr)
+{
+    achtergrond = bbggrr;
+    return *this;
+}
+
+Besturing& Besturing::Letter(double punten_, int stijl_)
+{
+    punten = punten_;
+    stijl = stijl_;
+    return *this;
+}
+
+Besturing& Besturing::Midden()
+{
+    uitlijning = Qt::AlignHCenter | Qt::AlignTop;
+    return *this;
+}
+
+Besturing& Besturing::Rechts()
+{
+    uitlijning = Qt::AlignRight | Qt::AlignTop;
+    return *this;
+}
+
+Besturing& Besturing::Terugloop()
+{
+    terugloop = true;
+    return *this;
+}
+
+Besturing& Besturing::ZelfMaat()
+{
+    zelfMaat = true;
+    return *this;
+}
+
+Besturing& Besturing::Verborgen()
+{
+    verborgen = true;
+    return *this;
+}
+
+Besturing& Besturing::Uitgeschakeld()
+{
+    uitgeschakeld = true;
+    return *this;
+}
+
+Besturing& Besturing::AlleenLezen()
+{
+    alleenLezen = true;
+    return *this;
+}
+
+Besturing& Besturing::MaxLengte(int tekens)
+{
+    maxLengte = tekens;
+    return *this;
+}
+
+Besturing& Besturing::Rand(quint32 bbggrr, int pixels)
+{
+    randkleur = bbggrr;
+    randdikte = pixels;
+    return *this;
+}
+
+Besturing& Besturing::Vulling(quint32 bbggrr)
+{
+    vulling = bbggrr;
+    return *this;
+}
+
+Besturing& Besturing::Bereik(int minimum_, int maximum_, int waarde_)
+{
+    minimum = minimum_;
+    maximum = maximum_;
+    waarde = waarde_;
+    return *this;
+}
+
+Besturing& Besturing::Aangevinkt()
+{
+    aangevinkt = true;
+    return *this;
+}
+
+Besturing& Besturing::Tip(const QString& tip_)
+{
+    tip = tip_;
+    return *this;
+}
+
+Besturing& Besturing::NatuurlijkeMaat()
+{
+    uitrekken = false;
+    return *this;
+}

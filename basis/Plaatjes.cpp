@@ -1,0 +1,34 @@
+#include "basis/Plaatjes.h"
+
+#include "basis/Paden.h"
+
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
+
+QPixmap Plaatjes::Laad(const QString& bestand)
+{
+    QImageReader lezer(bestand);
+    const QImage beeld = lezer.read();
+    return beeld.isNull() ? QPixmap() : QPixmap::fromImage(beeld);
+}
+
+QPixmap Plaatjes::UitBeeld(const QString& bestand)
+{
+    return Laad(Paden::Bestand("/Beeld", bestand));
+}
+
+const QPixmap& Plaatjes::Achtergrond()
+{
+    static const QPixmap achtergrond = [] {
+        QPixmap vlak(850, 580);
+        QPainter schilder(&vlak);
+        QLinearGradient verloop(0, 580, 850, 0);
+        verloop.setColorAt(0.0, QColor(235, 246, 255));
+        verloop.setColorAt(0.55, QColor(176, 214, 245));
+        verloop.setColorAt(1.0, QColor(104, 164, 226));
+        schilder.fillRect(vlak.rect(), verloop);
+        return vlak;
+    }();
+    return achtergrond;
+}

@@ -1,0 +1,34 @@
+#include "basis/Vorm.h"
+
+#include <QPainter>
+
+Vorm::Vorm(QWidget* ouder) : QWidget(ouder)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Vorm::ZetRand(const QColor& kleur, int dikte)
+{
+    Randkleur = kleur;
+    Randdikte = dikte;
+    update();
+}
+
+void Vorm::ZetVulling(const QColor& kleur)
+{
+    Vulkleur = kleur;
+    update();
+}
+
+void Vorm::paintEvent(QPaintEvent*)
+{
+    QPainter schilder(this);
+    if (Vulkleur.isValid())
+        schilder.fillRect(rect(), Vulkleur);
+    // The border lies inside the box, however wide it is.
+    const int d = Randdikte;
+    schilder.fillRect(0, 0, width(), d, Randkleur);
+    schilder.fillRect(0, height() - d, width(), d, Randkleur);
+    schilder.fillRect(0, 0, d, height(), Randkleur);
+    schilder.fillRect(width() - d, 0, d, height(), Randkleur);
+}

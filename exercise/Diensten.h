@@ -1,0 +1,15 @@
+#pragma once
+
+class Geluid;
+class Meldingen;
+class Toeval;
+class frmMuziek;
+
+// What a game screen needs from outside: random draws, message boxes, sound effects and
+// the music holder. Handed in at construction, so tests can pass fakes.
+struct Diensten {
+    Toeval& toeval;
+    Meldingen& meldingen;
+    Geluid& geluid;
+    frmMuziek& muziek;
+};

@@ -1,0 +1,1 @@
+// (empty until the help window is built)

@@ -1,0 +1,3 @@
+#include "menu/frmMenu.h"
+
+frmMenu::frmMenu(frmMuziek& muziek, QWidget* ouder) : QMainWindow(ouder), Muziek(muziek) {}

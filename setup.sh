@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs what the program needs (Debian 12), builds it, and then either starts it
+# (./setup.sh run) or runs every test headless (./setup.sh test).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PAKKETTEN=(
+    cmake make g++ pkg-config
+    qt6-base-dev
+    libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+    fonts-liberation fontconfig
+)
+
+installeer() {
+    local ontbreekt=()
+    for pakket in "$@"; do
+        dpkg-query -W -f='${Status}' "$pakket" 2>/dev/null | grep -q 'install ok installed' ||
+            ontbreekt+=("$pakket")
+    done
+    [ ${#ontbreekt[@]} -eq 0 ] && return 0
+    local als_root=()
+    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+    "${als_root[@]}" apt-get update
+    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends \
+        "${ontbreekt[@]}"
+}
+
+bouw() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j"$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    installeer "${PAKKETTEN[@]}"
+    bouw
+    exec ./build/zoruduzu
+    ;;
+test)
+    installeer "${PAKKETTEN[@]}"
+    bouw
+    export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ;;
+*)
+    echo "gebruik: $0 run|test" >&2
+    exit 2
+    ;;
+esac
