@@ -1,1 +1,0 @@
-// (empty until the help window is built)
