@@ -1,0 +1,2 @@
+#pragma once
+// (Being built: the blink sequence of the watching eyes.)

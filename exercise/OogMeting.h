@@ -1,0 +1,2 @@
+#pragma once
+// (Being built: where the pupils go for a pointer position.)
