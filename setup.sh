@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the program needs (Debian 12), builds it, and then either starts it
-# (./setup.sh run) or runs every test headless (./setup.sh test).
+# (./setup.sh run), runs every test headless (./setup.sh test), or only builds
+# (./setup.sh build).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -31,6 +32,10 @@ bouw() {
 }
 
 case "${1:-}" in
+build)
+    installeer "${PAKKETTEN[@]}"
+    bouw
+    ;;
 run)
     installeer "${PAKKETTEN[@]}"
     bouw
@@ -43,7 +48,7 @@ test)
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
 *)
-    echo "gebruik: $0 run|test" >&2
+    echo "gebruik: $0 run|test|build" >&2
     exit 2
     ;;
 esac
