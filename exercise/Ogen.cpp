@@ -1,10 +1,242 @@
 #include "exercise/Ogen.h"
 
+#include "basis/Kleuren.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QScreen>
+#include <cmath>
+
+namespace
+{
+
+constexpr int TwipsPerPixel = 15;
+constexpr int BeeldBreedte = 97; // eye whites and eyelid frames, pixels
+constexpr int BeeldHoogte = 49;
+constexpr int PupilMaat = 25;
+// The middle of the left and the right eye in the pictures, and the half-width of an eye
+// (x 1 .. 47 and 49 .. 95).
+constexpr double OogMidden[2] = {24, 72};
+constexpr double OogHalveBreedte = 23.5;
+
+// Inside Picture1, top first; places and sizes in twips.
+struct Onderdeel {
+    const char* naam;
+    int x, y, breedte, hoogte;
+};
+constexpr Onderdeel Indeling[] = {
+    {"Pupil(1)", 840, 240, 375, 375},
+    {"Pupil(0)", 120, 240, 375, 375},
+    {"imgOgen", 0, 0, 1455, 735},
+};
+
+// A picture at the size of its box. Not a QLabel: a disabled label greys its picture,
+// and the eyes are disabled on purpose.
+class Plaatje : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    void ZetBeeld(const QPixmap& beeld)
+    {
+        Beeld = beeld;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter schilder(this);
+        schilder.drawPixmap(rect(), Beeld);
+    }
+
+private:
+    QPixmap Beeld;
+};
+
+// True when pixel (x, y) lies in the opening of an eye whose rows run from `boven` to
+// `onder` at its middle column.
+bool InOpening(int x, int y, int boven, int onder)
+{
+    const double midY = (boven + onder) / 2.0;
+    const double halveHoogte = (onder - boven) / 2.0 + 0.5;
+    for (double midX : OogMidden) {
+        const double dx = (x - midX) / OogHalveBreedte;
+        const double dy = (y - midY) / halveHoogte;
+        if (dx * dx + dy * dy <= 1.0)
+            return true;
+    }
+    return false;
+}
+
+QImage LeegBeeld(int breedte, int hoogte)
+{
+    QImage beeld(breedte, hoogte, QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::transparent);
+    return beeld;
+}
+
+// A ball lit from the top left: light in `licht`, edge in `schaduw`.
+void TekenBal(QPainter& schilder, QPointF midden, double straal, QColor licht, QColor schaduw)
+{
+    QRadialGradient verloop(midden, straal, midden - QPointF(straal / 3, straal / 3));
+    verloop.setColorAt(0, licht);
+    verloop.setColorAt(1, schaduw);
+    schilder.setPen(Qt::NoPen);
+    schilder.setBrush(verloop);
+    schilder.drawEllipse(midden, straal, straal);
+}
+
+} // namespace
+
+QPixmap Ogen::Oogwit()
+{
+    QImage beeld = LeegBeeld(BeeldBreedte, BeeldHoogte);
+    for (double midX : OogMidden) {
+        QRadialGradient verloop(QPointF(midX - 6, 20), 30);
+        verloop.setColorAt(0, QColor(250, 250, 250));
+        verloop.setColorAt(1, QColor(170, 170, 175));
+        for (int y = 10; y <= 40; ++y) {
+            for (int x = 0; x < BeeldBreedte; ++x) {
+                const double dx = (x - midX) / OogHalveBreedte;
+                const double dy = (y - 25) / 15.5;
+                if (dx * dx + dy * dy > 1.0)
+                    continue;
+                // The shading of a light grey ball, sampled per pixel so that the outline
+                // stays exactly inside x 1 .. 47 / 49 .. 95 and rows 10 .. 40.
+                const double afstand = std::hypot(x - (midX - 6), y - 20.0) / 30.0;
+                const int grijs = 250 - static_cast<int>(std::min(1.0, afstand) * 80);
+                beeld.setPixelColor(x, y, QColor(grijs, grijs, grijs + (250 - grijs) / 16));
+            }
+        }
+    }
+    return QPixmap::fromImage(beeld);
+}
+
+QPixmap Ogen::Pupilbeeld()
+{
+    QImage beeld = LeegBeeld(PupilMaat, PupilMaat);
+    {
+        QPainter schilder(&beeld);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        TekenBal(schilder, QPointF(12.5, 12.5), 12.5, QColor(105, 105, 110), QColor(25, 25, 28));
+        // The highlight lets the eye white shine through the pupil.
+        schilder.setCompositionMode(QPainter::CompositionMode_Clear);
+        schilder.setBrush(Qt::black);
+        schilder.drawEllipse(QPointF(8.5, 8.5), 2.5, 2.5);
+    }
+    return QPixmap::fromImage(beeld);
+}
+
+QPixmap Ogen::Ooglid(int beeld)
+{
+    // Opening rows at the middle of each eye, from wide open to closed.
+    static constexpr int Opening[4][2] = {{10, 40}, {14, 36}, {20, 30}, {24, 24}};
+    const int k = std::clamp(beeld, 0, 3);
+    QImage lid = LeegBeeld(BeeldBreedte, BeeldHoogte);
+    {
+        QPainter schilder(&lid);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        for (double midX : OogMidden)
+            TekenBal(schilder, QPointF(midX + 0.5, 24.5), 24.5, QColor(255, 140, 130),
+                     QColor(150, 0, 0));
+    }
+    for (int y = 0; y < BeeldHoogte; ++y) {
+        for (int x = 0; x < BeeldBreedte; ++x) {
+            if (InOpening(x, y, Opening[k][0], Opening[k][1]))
+                lid.setPixel(x, y, 0);
+        }
+    }
+    return QPixmap::fromImage(lid);
+}
+
 Ogen::Ogen(QWidget* scherm) : QWidget(scherm)
 {
     setObjectName("Picture1");
+    setGeometry(Kleuren::NaarPixels(3840), Kleuren::NaarPixels(120), Kleuren::NaarPixels(1455),
+                Kleuren::NaarPixels(735));
+    setEnabled(false);
+
+    Wijzer = [] { return QCursor::pos(); };
+    Schermmaat = [] {
+        const QScreen* scherm = QGuiApplication::primaryScreen();
+        return scherm ? scherm->geometry().size() : QSize();
+    };
+
+    EigenBeeld = Oogwit();
+    for (int k = 0; k < 4; ++k)
+        Image1[k] = Ooglid(k);
+
+    std::vector<Plaatje*> gemaakt;
+    for (const Onderdeel& deel : Indeling) {
+        auto* plaatje = new Plaatje(this);
+        plaatje->setObjectName(QString::fromLatin1(deel.naam));
+        plaatje->setGeometry(Kleuren::NaarPixels(deel.x), Kleuren::NaarPixels(deel.y),
+                             Kleuren::NaarPixels(deel.breedte), Kleuren::NaarPixels(deel.hoogte));
+        gemaakt.push_back(plaatje);
+    }
+    // Raised from the bottom row up, so the first row of the table ends on top: the
+    // pupils stay visible over the eyelids, also while the eyes are closed.
+    for (auto i = gemaakt.size(); i-- > 0;)
+        gemaakt[i]->raise();
+    Pupil[1] = gemaakt[0];
+    Pupil[0] = gemaakt[1];
+    imgOgen = gemaakt[2];
+    gemaakt[0]->ZetBeeld(Pupilbeeld());
+    gemaakt[1]->ZetBeeld(Pupilbeeld());
+    gemaakt[2]->ZetBeeld(Image1[Knipperaar.Knipperbeeld]);
+    for (int i = 0; i < 2; ++i)
+        Plaats[i] = QPointF(Pupil[i]->x() * TwipsPerPixel, Pupil[i]->y() * TwipsPerPixel);
+
+    // The game screen prepares the eyes in its reset; this keeps a tick that comes
+    // before it from dividing by an unknown screen size.
+    Voorbereiden();
+
+    connect(&tmrOgen1, &QTimer::timeout, this, &Ogen::tmrOgen1_Timer);
+    connect(&tmrOgen2, &QTimer::timeout, this, &Ogen::tmrOgen2_Timer);
+    tmrOgen1.start(100);
+    tmrOgen2.start(3000);
 }
 
-void Ogen::Voorbereiden() {}
-void Ogen::tmrOgen1_Timer() {}
-void Ogen::tmrOgen2_Timer() {}
+void Ogen::Voorbereiden()
+{
+    const QSize scherm = Schermmaat ? Schermmaat() : QSize();
+    OogMeting::Maten maten{};
+    maten.OogLinks = static_cast<float>(imgOgen->x() * TwipsPerPixel);
+    maten.OogBoven = static_cast<float>(imgOgen->y() * TwipsPerPixel);
+    maten.OogBreedte = static_cast<float>(imgOgen->width() * TwipsPerPixel);
+    maten.Pupil0Breedte = static_cast<float>(Pupil[0]->width() * TwipsPerPixel);
+    maten.Pupil0Hoogte = static_cast<float>(Pupil[0]->height() * TwipsPerPixel);
+    maten.Pupil1Breedte = static_cast<float>(Pupil[1]->width() * TwipsPerPixel);
+    maten.SchermBreedte = static_cast<float>(scherm.width());
+    maten.SchermHoogte = static_cast<float>(scherm.height());
+    Meetlat.Voorbereiden(maten);
+    Knipperaar.Voorbereiden();
+}
+
+void Ogen::tmrOgen1_Timer()
+{
+    const QPoint wijzer = Wijzer ? Wijzer() : QPoint();
+    for (int i = 0; i < 2; ++i) {
+        // Fractions of a twip are kept; only the placing rounds to whole pixels.
+        Plaats[i] = Meetlat.Pupil(i, wijzer);
+        Pupil[i]->move(static_cast<int>(std::lround(Plaats[i].x() / TwipsPerPixel)),
+                       static_cast<int>(std::lround(Plaats[i].y() / TwipsPerPixel)));
+    }
+}
+
+void Ogen::tmrOgen2_Timer()
+{
+    const int beeld = Knipperaar.Stap();
+    static_cast<Plaatje*>(imgOgen)->ZetBeeld(Image1[beeld]);
+    tmrOgen2.setInterval(Knipperaar.Interval());
+}
+
+void Ogen::paintEvent(QPaintEvent*)
+{
+    QPainter schilder(this);
+    schilder.fillRect(rect(), Kleuren::Kleur(0x000000FF));
+    schilder.drawPixmap(0, 0, EigenBeeld);
+}
