@@ -1,14 +1,189 @@
 #include "help/frmHelp.h"
 
-frmHelp::frmHelp(int spel, QWidget* ouder) : QWidget(ouder)
+#include "basis/Kleuren.h"
+#include "basis/Opmaak.h"
+#include "basis/Paden.h"
+#include "help/Helptekst.h"
+#include "help/Regelkleur.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <cmath>
+
+namespace
 {
-    setObjectName(spel == 1 ? QString("frmHelp") : QString("frmHelp%1").arg(spel));
-    setAttribute(Qt::WA_DeleteOnClose);
+
+// Shown when the help file is missing, unreadable or empty: the pass still ends, so
+// "Sluiten" appears and the child is never stuck with a window it cannot close.
+const QString GeenUitleg = QStringLiteral("Geen uitleg gevonden.");
+
+constexpr int RegelAfstand = 12 + 6; // font size 12 taken as pixels, plus 6
+constexpr int LinksTwips = 3000, BovenTwips = 2400;
+
+const std::vector<Besturing>& Indeling()
+{
+    using Soort = Besturing::Soort;
+    static const std::vector<Besturing> tabel = {
+        Besturing("cmdEinde", Soort::Knop)
+            .Op(3240, 4320)
+            .Maat(1215, 495)
+            .Tekst(QStringLiteral("Sluiten"))
+            .Achtergrond(0x00FFFF00)
+            .Letter(15.75)
+            .Verborgen(),
+        Besturing("picEinde", Soort::Plaatvak).Op(0, 0).Maat(7935, 4215).Achtergrond(0x00000000),
+    };
+    return tabel;
+}
+
+QFont Tekstletter()
+{
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSize(12);
+    letter.setBold(true);
+    return letter;
+}
+
+} // namespace
+
+QString frmHelp::Bestand(int spel)
+{
+    return Paden::Bestand(QStringLiteral("/Data"), spel >= 2 && spel <= 6
+                                                       ? QStringLiteral("/Help%1.txt").arg(spel)
+                                                       : QStringLiteral("/Help.txt"));
+}
+
+frmHelp::frmHelp(int spel, QWidget* ouder) : frmHelp(spel, Bestand(spel), ouder) {}
+
+frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
+    : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Bestandsnaam(bestand)
+{
+    setObjectName(spel >= 2 && spel <= 6 ? QStringLiteral("frmHelp%1").arg(spel)
+                                         : QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("UITLEG  BIJ  ZORUDUZU"));
+    // The text box and a row for "Sluiten" below it (7935 x 4920 twips).
+    setFixedSize(Kleuren::NaarPixels(7935), Kleuren::NaarPixels(4920));
+    QPalette palet = palette();
+    palet.setColor(QPalette::Window, Kleuren::Kleur(0x00E0E0E0));
+    setPalette(palet);
+    setAutoFillBackground(true);
+
+    Opmaak::PasToe(this, Indeling());
+    picEinde = Opmaak::Vind<QLabel>(this, QStringLiteral("picEinde"));
+    picEinde->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    cmdEinde = Opmaak::Vind<QPushButton>(this, QStringLiteral("cmdEinde"));
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+    connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
+
+    Laden();
 }
 
 frmHelp* frmHelp::Open(int spel)
 {
     auto* venster = new frmHelp(spel);
+    venster->setAttribute(Qt::WA_DeleteOnClose);
     venster->show();
     return venster;
+}
+
+void frmHelp::Laden()
+{
+    // Also puts back a window the child has moved.
+    move(Kleuren::NaarPixels(LinksTwips), Kleuren::NaarPixels(BovenTwips));
+
+    Regels.clear();
+    QFile bestand(Bestandsnaam);
+    if (bestand.open(QIODevice::ReadOnly))
+        Regels = Helptekst::SplitsRegels(Helptekst::Decodeer(bestand.readAll()));
+    if (Regels.isEmpty())
+        Regels.append(GeenUitleg);
+
+    const QSize binnen = picEinde->contentsRect().size();
+    // At the end of a pass the last frame in picBuffer is still to be shown.
+    if (picBuffer.size() != binnen) {
+        picBuffer = QImage(binnen, QImage::Format_RGB32);
+        picBuffer.fill(Qt::black);
+    }
+    Verschuiving = binnen.height();
+    picBackBuffer = QImage(binnen, QImage::Format_RGB32);
+    TekenVerloop(picBackBuffer, 15);
+
+    tmrVeld.start(40);
+    cmdEinde->hide();
+}
+
+void frmHelp::TekenVerloop(QImage& vak, int eenheid)
+{
+    const auto breedte = static_cast<qint16>(vak.width() * eenheid);
+    const auto hoogte = static_cast<qint16>(vak.height() * eenheid);
+    if (hoogte <= 0)
+        return;
+    float c = 255;
+    const float s = -1275.0f / hoogte;
+    QPainter schilder(&vak);
+    schilder.scale(1.0 / eenheid, 1.0 / eenheid);
+    // Bands 6 units high and 5 apart, each overlapping the next by one unit.
+    for (int y = 0; y <= hoogte; y += 5) {
+        const int blauw = std::clamp(static_cast<int>(std::nearbyint(c)), 0, 255);
+        schilder.fillRect(QRectF(QPointF(-1, y - 1), QPointF(breedte, y + 5)), QColor(0, 0, blauw));
+        c += s;
+    }
+}
+
+void frmHelp::tmrVeld_Timer()
+{
+    // Composed off screen and shown in one step, so the scrolling does not flicker.
+    const int breedte = picBuffer.width();
+    const int hoogte = picBuffer.height();
+    bool doorgelopen = false;
+    {
+        QPainter schilder(&picBuffer);
+        schilder.drawImage(0, 0, picBackBuffer);
+        schilder.setFont(Tekstletter());
+        const QFontMetricsF maat(schilder.font());
+        const int aantal = static_cast<int>(Regels.size());
+        for (int i = 1; i <= aantal; ++i) {
+            const int y = RegelAfstand * i + Verschuiving;
+            if (i == aantal && y < -25)
+                doorgelopen = true;
+            // Lines wholly outside the box would draw nothing.
+            if (y + RegelAfstand < 0 || y > hoogte)
+                continue;
+            const QString& regel = Regels.at(i - 1);
+            const double x = breedte / 2.0 - maat.horizontalAdvance(regel) / 2.0;
+            schilder.setPen(Regelkleur::VoorHoogte(y));
+            schilder.drawText(QPointF(x, y + maat.ascent()), regel);
+        }
+    }
+    if (doorgelopen) {
+        // The whole text has passed: it starts again from the bottom, read anew, and
+        // from now on the child may close the window.
+        tmrVeld.stop();
+        Laden();
+        cmdEinde->show();
+    }
+    picEinde->setPixmap(QPixmap::fromImage(picBuffer));
+    Verschuiving -= 1;
+}
+
+void frmHelp::cmdEinde_Click()
+{
+    tmrVeld.stop();
+    close();
+}
+
+void frmHelp::closeEvent(QCloseEvent* gebeurtenis)
+{
+    // Alt+F4 or the desktop's own close button; the program itself may always close.
+    if (gebeurtenis->spontaneous() && cmdEinde->isHidden()) {
+        gebeurtenis->ignore();
+        return;
+    }
+    tmrVeld.stop();
+    gebeurtenis->accept();
 }

@@ -1,17 +1,61 @@
 #pragma once
 
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
-// The help window of a game: its text scrolls upwards over a blue gradient, and
-// "Sluiten" appears once the whole text has passed. (Being built.)
+class QLabel;
+class QPushButton;
+
+// The help window of a game: its text scrolls upwards over a blue gradient, like film
+// credits, and "Sluiten" appears once the whole text has passed. The text then starts
+// again from the bottom, read anew from its file, until the window is closed.
 class frmHelp : public QWidget
 {
     Q_OBJECT
 public:
     // spel 1 .. 6 reads Data/Help.txt, Data/Help2.txt .. Data/Help6.txt.
     explicit frmHelp(int spel, QWidget* ouder = nullptr);
+    // The window of game `spel`, reading its text from `bestand`.
+    frmHelp(int spel, const QString& bestand, QWidget* ouder = nullptr);
 
     // Creates a new help window of this game and shows it, not modal; it deletes
     // itself when closed.
     static frmHelp* Open(int spel);
+
+    // The help file of game `spel`.
+    static QString Bestand(int spel);
+
+    // Every 40 ms: one frame, and the text one pixel up.
+    void tmrVeld_Timer();
+    // "Sluiten".
+    void cmdEinde_Click();
+
+    // Fills `vak` with bands from blue at the top to black at the bottom, working in
+    // units of 1/`eenheid` pixel as the gradient was designed (twips: 15).
+    static void TekenVerloop(QImage& vak, int eenheid);
+
+    QTimer tmrVeld;
+
+    const QStringList& Tekst() const { return Regels; }
+    int HuidigeVerschuiving() const { return Verschuiving; }
+
+protected:
+    // The window has no close box; a close request from the desktop waits until
+    // "Sluiten" is offered.
+    void closeEvent(QCloseEvent* gebeurtenis) override;
+
+private:
+    // The load routine: when the window opens and again after every pass.
+    void Laden();
+
+    QString Bestandsnaam;
+    QStringList Regels;
+    int Verschuiving = 0; // pixels; the first line stands 18 pixels below it
+    QImage picBuffer;     // the frame being composed
+    QImage picBackBuffer; // the gradient, drawn once per pass
+    QLabel* picEinde = nullptr;
+    QPushButton* cmdEinde = nullptr;
 };
