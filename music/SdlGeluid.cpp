@@ -1,0 +1,56 @@
+#include "music/SdlGeluid.h"
+
+#include "basis/Paden.h"
+
+#include <SDL2/SDL_mixer.h>
+
+#include <QFile>
+
+namespace
+{
+
+// The channel kept free for the effects (the audio device reserves it), so a new
+// effect always replaces the one still sounding.
+constexpr int EffectKanaal = 0;
+
+Mix_Chunk* Laad(const char* bestand)
+{
+    const QString pad = Paden::Bestand("/Geluid", QString::fromLatin1(bestand));
+    return Mix_LoadWAV(QFile::encodeName(pad).constData());
+}
+
+} // namespace
+
+struct SdlGeluid::Intern {
+    Mix_Chunk* Goed = nullptr;
+    Mix_Chunk* Fout = nullptr;
+    Mix_Chunk* Applaus = nullptr;
+};
+
+SdlGeluid::SdlGeluid() : d(new Intern)
+{
+    d->Goed = Laad("/goed2.wav");
+    d->Fout = Laad("/fout.wav");
+    d->Applaus = Laad("/applaus2.wav");
+}
+
+SdlGeluid::~SdlGeluid()
+{
+    Mix_HaltChannel(EffectKanaal);
+    for (Mix_Chunk* stuk : {d->Goed, d->Fout, d->Applaus})
+        if (stuk)
+            Mix_FreeChunk(stuk);
+    delete d;
+}
+
+void SdlGeluid::Speel(Effect effect)
+{
+    Mix_Chunk* stuk = effect == Effect::Goed   ? d->Goed
+                      : effect == Effect::Fout ? d->Fout
+                                               : d->Applaus;
+    // A missing effect file stays silent; nothing waits for the sound to end.
+    if (stuk)
+        Mix_PlayChannel(EffectKanaal, stuk, 0);
+    else
+        Mix_HaltChannel(EffectKanaal);
+}
