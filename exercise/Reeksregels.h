@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The rules of a question series that need no window: the multiplier draw, the solution
+// text, the number test for a typed answer and the judging of an answer.
+class Reeksregels
+{
+public:
+    // The whole number nearest to r * m + 1, a half going to the even neighbour: with
+    // m = 9 this gives 1 .. 10, with 1 and 10 half as likely as the others.
+    static int Trekking(double r, int m);
+
+    // The solution as text: the product for "maaltafel", the quotient getal1 / tafel for
+    // "deeltafel". A quotient that is not whole (only when the kind changed while a
+    // question was open) gets up to 15 significant digits and the locale's separator.
+    static QString Oplossing(bool maal, int tafel, int getal1, const QLocale& taal = QLocale());
+
+    // True when the whole text, blanks around it ignored, reads as a decimal number in
+    // the locale: optional sign before or after, digits with group separators and at most
+    // one decimal separator, optional exponent.
+    static bool IsGetal(const QString& tekst, const QLocale& taal = QLocale());
+
+    // "1" when the answer is exactly the solution, character for character, else "0".
+    static QString Beoordeel(const QString& oplossing, const QString& antwoord);
+};
