@@ -13,10 +13,9 @@ namespace
 // effect always replaces the one still sounding.
 constexpr int EffectKanaal = 0;
 
-Mix_Chunk* Laad(const char* bestand)
+Mix_Chunk* Laad(const QString& map, const char* bestand)
 {
-    const QString pad = Paden::Bestand("/Geluid", QString::fromLatin1(bestand));
-    return Mix_LoadWAV(QFile::encodeName(pad).constData());
+    return Mix_LoadWAV(QFile::encodeName(map + QString::fromLatin1(bestand)).constData());
 }
 
 } // namespace
@@ -27,11 +26,13 @@ struct SdlGeluid::Intern {
     Mix_Chunk* Applaus = nullptr;
 };
 
-SdlGeluid::SdlGeluid() : d(new Intern)
+SdlGeluid::SdlGeluid() : SdlGeluid(Paden::Bestand("/Geluid", QString())) {}
+
+SdlGeluid::SdlGeluid(const QString& map) : d(new Intern)
 {
-    d->Goed = Laad("/goed2.wav");
-    d->Fout = Laad("/fout.wav");
-    d->Applaus = Laad("/applaus2.wav");
+    d->Goed = Laad(map, "/goed2.wav");
+    d->Fout = Laad(map, "/fout.wav");
+    d->Applaus = Laad(map, "/applaus2.wav");
 }
 
 SdlGeluid::~SdlGeluid()

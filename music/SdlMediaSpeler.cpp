@@ -6,6 +6,23 @@
 
 #include <algorithm>
 
+namespace
+{
+
+// FluidSynth reads a MIDI file only when it starts to play, so a file that is plainly
+// no MIDI file would report "playing" for a while in silence. Such a file is turned
+// away at once.
+bool LijktOpMidi(const QString& pad)
+{
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kop = bestand.read(4);
+    return kop == "MThd" || kop == "RIFF";
+}
+
+} // namespace
+
 struct SdlMediaSpeler::Intern {
     Mix_Music* Muziek = nullptr;
     QString Pad;
@@ -38,7 +55,8 @@ void SdlMediaSpeler::ZetBestand(const QString& pad)
     d->Vrijgeven();
     d->Pad = pad;
     // A missing or unreadable file leaves no tune: the player stays silent and stopped.
-    d->Muziek = Mix_LoadMUS(QFile::encodeName(pad).constData());
+    if (LijktOpMidi(pad))
+        d->Muziek = Mix_LoadMUS(QFile::encodeName(pad).constData());
 }
 
 void SdlMediaSpeler::ZetAantalKeer(int keer)
