@@ -1,3 +1,151 @@
 #include "app/Toepassing.h"
 
-void Toepassing::Start() {}
+#include "app/Spelersnaam.h"
+#include "app/frmEinde.h"
+#include "app/frmGebruik.h"
+#include "app/frmIntro.h"
+#include "exercise/Diensten.h"
+#include "exercise/frmOefening.h"
+#include "menu/frmMenu.h"
+#include "music/MediaSpeler.h"
+#include "music/frmMuziek.h"
+
+#include <QApplication>
+
+Toepassing::Toepassing(MediaSpeler& speler, Toeval& toeval, Meldingen& meldingen, Geluid& geluid,
+                       std::function<void()> einde, Spelmaker maakSpel)
+    : Speler(speler), Willekeur(toeval), Berichten(meldingen), Effecten(geluid),
+      Beeindig(std::move(einde)), MaakSpel(std::move(maakSpel))
+{
+}
+
+Toepassing::~Toepassing()
+{
+    // Screens still open when the program stops go with it; the music holder last. The
+    // menu goes first, so that a game screen going after it cannot call it back.
+    for (QWidget* scherm :
+         std::initializer_list<QWidget*>{Hoofdmenu, Splash, Oefening, Overeenkomst, Afscheid})
+        delete scherm;
+}
+
+frmMuziek* Toepassing::Muziek() const
+{
+    return MuziekHouder.get();
+}
+
+frmIntro* Toepassing::Intro() const
+{
+    return Splash;
+}
+
+frmMenu* Toepassing::Menu() const
+{
+    return Hoofdmenu;
+}
+
+frmOefening* Toepassing::Spel() const
+{
+    return Oefening;
+}
+
+frmGebruik* Toepassing::Gebruik() const
+{
+    return Overeenkomst;
+}
+
+frmEinde* Toepassing::Einde() const
+{
+    return Afscheid;
+}
+
+void Toepassing::Start()
+{
+    MuziekHouder = std::make_unique<frmMuziek>(Speler, Willekeur);
+    Splash = new frmIntro;
+    Splash->setAttribute(Qt::WA_DeleteOnClose);
+    connect(Splash, &frmIntro::Afgelopen, this, &Toepassing::Intro_Afgelopen);
+    Splash->Centreer();
+    Splash->show();
+}
+
+void Toepassing::Intro_Afgelopen()
+{
+    Hoofdmenu = new frmMenu(*MuziekHouder);
+    Hoofdmenu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(Hoofdmenu, &frmMenu::TegelGekozen, this, &Toepassing::Menu_TegelGekozen);
+    connect(Hoofdmenu, &frmMenu::InfoGekozen, this, &Toepassing::Menu_InfoGekozen);
+    connect(Hoofdmenu, &frmMenu::SluitenGekozen, this, &Toepassing::Menu_SluitenGekozen);
+    Hoofdmenu->showMaximized();
+    if (Splash)
+        Splash->close();
+}
+
+void Toepassing::Menu_TegelGekozen(int index)
+{
+    if (Oefening)
+        return;
+    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder};
+    Oefening = MaakSpel(index + 1, diensten);
+    if (!Oefening)
+        return;
+    Oefening->setAttribute(Qt::WA_DeleteOnClose);
+    connect(Oefening, &frmOefening::AfsluitenGekozen, this, &Toepassing::Spel_AfsluitenGekozen);
+    // Should a game screen go by some other way than "Afsluiten", the menu still comes back.
+    connect(Oefening, &QObject::destroyed, this, &Toepassing::ToonMenuWeer);
+    Oefening->showMaximized();
+    Hoofdmenu->hide();
+}
+
+void Toepassing::Spel_AfsluitenGekozen()
+{
+    Hoofdmenu->show();
+    if (Oefening)
+        Oefening->close();
+}
+
+void Toepassing::Menu_InfoGekozen()
+{
+    Overeenkomst = new frmGebruik;
+    Overeenkomst->setAttribute(Qt::WA_DeleteOnClose);
+    connect(Overeenkomst, &frmGebruik::Akkoord, this, &Toepassing::Gebruik_Akkoord);
+    Overeenkomst->showMaximized();
+    Hoofdmenu->hide();
+}
+
+void Toepassing::Gebruik_Akkoord()
+{
+    Hoofdmenu->show();
+    if (Overeenkomst)
+        Overeenkomst->close();
+}
+
+void Toepassing::ToonMenuWeer()
+{
+    if (Hoofdmenu && Hoofdmenu->isHidden() && !Overeenkomst)
+        Hoofdmenu->show();
+}
+
+void Toepassing::Menu_SluitenGekozen(const QString& txtNaam)
+{
+    SpelerNaam = Spelersnaam::Uit(txtNaam);
+    Afscheid = new frmEinde(SpelerNaam);
+    Afscheid->setAttribute(Qt::WA_DeleteOnClose);
+    connect(Afscheid, &frmEinde::Afgelopen, this, &Toepassing::Einde_Afgelopen);
+    Afscheid->showMaximized();
+    if (Hoofdmenu)
+        Hoofdmenu->close();
+}
+
+void Toepassing::Einde_Afgelopen()
+{
+    // Every window goes at once, help windows too, and the music stops with its holder.
+    for (QWidget* venster : QApplication::topLevelWidgets()) {
+        if (venster->isVisible() && venster != MuziekHouder.get()) {
+            venster->close();
+            venster->hide();
+        }
+    }
+    Speler.Stop();
+    if (Beeindig)
+        Beeindig();
+}

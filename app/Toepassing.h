@@ -1,11 +1,73 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
 
-// Start-up, the moves between screens and the end of the program. (Being built.)
+class Geluid;
+class MediaSpeler;
+class Meldingen;
+class Toeval;
+class frmEinde;
+class frmGebruik;
+class frmIntro;
+class frmMenu;
+class frmMuziek;
+class frmOefening;
+struct Diensten;
+
+// Start-up, every move between the screens, and the end of the program. The screen that
+// opens is always shown before the one that is left goes, so there is never a moment
+// without a window.
 class Toepassing : public QObject
 {
     Q_OBJECT
 public:
+    using Spelmaker = std::function<frmOefening*(int nummer, const Diensten&)>;
+
+    // `einde` ends the program once every window is gone (QCoreApplication::quit in the
+    // program); `maakSpel` builds game screen 1 .. 6.
+    Toepassing(MediaSpeler& speler, Toeval& toeval, Meldingen& meldingen, Geluid& geluid,
+               std::function<void()> einde, Spelmaker maakSpel);
+    ~Toepassing() override;
+
+    // Creates the music holder (the start tune plays at once), then shows the splash.
     void Start();
+
+    // The player's name, set when the menu closes.
+    QString Naam() const { return SpelerNaam; }
+
+    // The screens alive at this moment (null when there is none).
+    frmMuziek* Muziek() const;
+    frmIntro* Intro() const;
+    frmMenu* Menu() const;
+    frmOefening* Spel() const;
+    frmGebruik* Gebruik() const;
+    frmEinde* Einde() const;
+
+private:
+    void Intro_Afgelopen();
+    void Menu_TegelGekozen(int index);
+    void Menu_InfoGekozen();
+    void Menu_SluitenGekozen(const QString& txtNaam);
+    void Spel_AfsluitenGekozen();
+    void Gebruik_Akkoord();
+    void Einde_Afgelopen();
+    void ToonMenuWeer();
+
+    MediaSpeler& Speler;
+    Toeval& Willekeur;
+    Meldingen& Berichten;
+    Geluid& Effecten;
+    std::function<void()> Beeindig;
+    Spelmaker MaakSpel;
+
+    std::unique_ptr<frmMuziek> MuziekHouder;
+    QPointer<frmIntro> Splash;
+    QPointer<frmMenu> Hoofdmenu;
+    QPointer<frmOefening> Oefening;
+    QPointer<frmGebruik> Overeenkomst;
+    QPointer<frmEinde> Afscheid;
+    QString SpelerNaam;
 };

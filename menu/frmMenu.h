@@ -2,19 +2,48 @@
 
 #include <QMainWindow>
 
+class Achtergrondvlak;
 class frmMuziek;
 
+// The main menu: six tiles open the games, a description follows the pointer over the
+// tiles, the child types a name, and a bar of picture buttons gives the maker's info,
+// the music switch, the tune chooser and the way out. Created once; hidden, never
+// closed, while a game or the agreement is open.
 class frmMenu : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit frmMenu(frmMuziek& muziek, QWidget* ouder = nullptr);
 
+    // The description of tile 0 .. 5 shown in lblUitleg.
+    static QString Uitleg(int index);
+
+    void img01_Click(int index);
+    void img01_MouseMove(int index);
+    void Form_MouseMove();
+    void imgInfo_Click();
+    void imgMuziek_Click();
+    void imgMuziek2_Click();
+    void Option_Click(int nummer);
+    void cmdMuziekKeuze_Click();
+    void imgSluiten_Click();
+
 signals:
+    // Tile `index` was clicked: game index + 1 opens, then the menu hides.
     void TegelGekozen(int index);
+    // The info button: the agreement screen opens, then the menu hides.
     void InfoGekozen();
+    // The close button, with the name box as it stands: the farewell follows.
     void SluitenGekozen(const QString& txtNaam);
 
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+    void closeEvent(QCloseEvent* gebeurtenis) override;
+
 private:
+    void Form_Load();
+    void VerbindBesturingen();
+    Achtergrondvlak* Vlak;
     frmMuziek& Muziek;
+    bool Afgesloten = false;
 };
