@@ -1,6 +1,314 @@
 #include "exercise/frmOefening.h"
 
-frmOefening::frmOefening(const Diensten& d, QWidget* ouder) : QMainWindow(ouder), diensten(d)
+#include "basis/Achtergrondvlak.h"
+#include "basis/Etiket.h"
+#include "basis/Kader.h"
+#include "basis/Meldingen.h"
+#include "basis/Opmaak.h"
+#include "basis/Plaatjes.h"
+#include "exercise/Ogen.h"
+#include "exercise/Reeksregels.h"
+#include "help/frmHelp.h"
+#include "music/frmMuziek.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+frmOefening::frmOefening(int nummer, const Diensten& d, bool metAchtergrond, QWidget* ouder)
+    : QMainWindow(ouder), diensten(d), SpelNummer(nummer)
 {
+    setObjectName(QStringLiteral("frmPlommel%1").arg(nummer));
     setAttribute(Qt::WA_DeleteOnClose);
+    // No control box: a title bar without system menu or buttons; the child leaves the
+    // game through "Afsluiten".
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowState(Qt::WindowMaximized);
+    setWindowTitle(QStringLiteral("  ZORUDUZU"));
+
+    Vlak = new Achtergrondvlak(this);
+    Vlak->setObjectName(QStringLiteral("Vlak"));
+    Vlak->ZetKleur(0x00E0E0E0);
+    if (metAchtergrond)
+        Vlak->ZetPlaatje(Plaatjes::Achtergrond());
+    setCentralWidget(Vlak);
+
+    MaakMenu();
+
+    tmrTitel.setInterval(600);
+    connect(&tmrTitel, &QTimer::timeout, this, &frmOefening::tmrTitel_Timer);
+    tmrTitel.start();
+}
+
+std::vector<Besturing> frmOefening::InstellingenRijen(Paneel paneel)
+{
+    using S = Besturing::Soort;
+    const int hoogte = paneel == Paneel::KlokSpel1   ? 4455
+                       : paneel == Paneel::KlokSpel3 ? 4575
+                                                     : 3615;
+    const int sluitenY = paneel == Paneel::KlokSpel1   ? 3720
+                         : paneel == Paneel::KlokSpel3 ? 3840
+                                                       : 2880;
+    const double punten = 14.25;
+    std::vector<Besturing> rijen{
+        Besturing("fraInstellen", S::Kader)
+            .Op(480, 120)
+            .Maat(2895, hoogte)
+            .Tekst("Instellingen")
+            .Achtergrond(0x00C0FFFF)
+            .Voorgrond(0x00C00000)
+            .Letter(punten, Besturing::Vet)
+            .Verborgen(),
+        Besturing("Label3", S::Label)
+            .In("fraInstellen")
+            .Op(240, 480)
+            .Maat(2415, 330)
+            .Tekst("kies de tafel van :")
+            .Voorgrond(0x000000C0)
+            .Letter(punten, Besturing::Vet)
+            .ZelfMaat(),
+        Besturing("scrTafels", S::Schuifbalk)
+            .In("fraInstellen")
+            .Op(240, 960)
+            .Maat(1455, 375)
+            .Bereik(1, 10, 5),
+        Besturing("txtTafel", S::Tekstvak)
+            .In("fraInstellen")
+            .Op(1920, 840)
+            .Maat(555, 525)
+            .Tekst("5")
+            .Achtergrond(0x00FFFFFF)
+            .Voorgrond(0x00C00000)
+            .Letter(18, Besturing::Vet)
+            .Midden()
+            .AlleenLezen()
+            .MaxLengte(2),
+        Besturing("Label4", S::Label)
+            .In("fraInstellen")
+            .Op(240, 1560)
+            .Maat(1575, 330)
+            .Tekst("soort tafel :")
+            .Voorgrond(0x000000C0)
+            .Letter(punten, Besturing::Vet)
+            .ZelfMaat(),
+        Besturing("optMaal", S::Optie)
+            .In("fraInstellen")
+            .Op(240, 1920)
+            .Maat(1815, 375)
+            .Tekst("maaltafel")
+            .Achtergrond(0x00C0FFFF)
+            .Voorgrond(0x00C00000)
+            .Letter(punten, Besturing::Vet)
+            .Aangevinkt(),
+        Besturing("optDeel", S::Optie)
+            .In("fraInstellen")
+            .Op(240, 2400)
+            .Maat(1815, 375)
+            .Tekst("deeltafel")
+            .Achtergrond(0x00C0FFFF)
+            .Voorgrond(0x00C00000)
+            .Letter(punten, Besturing::Vet),
+    };
+    if (paneel != Paneel::Gewoon) {
+        rijen.push_back(Besturing("Label1", S::Label)
+                            .In("fraInstellen")
+                            .Op(240, 2880)
+                            .Maat(1695, 330)
+                            .Tekst("tegen de tijd")
+                            .Voorgrond(0x000000C0)
+                            .Letter(punten, Besturing::Vet)
+                            .ZelfMaat());
+        rijen.push_back(Besturing("chkTijd", S::Vinkje)
+                            .In("fraInstellen")
+                            .Op(240, paneel == Paneel::KlokSpel1 ? 3240 : 3360)
+                            .Maat(2175, 375)
+                            .Tekst("inschakelen")
+                            .Achtergrond(0x00C0FFFF)
+                            .Voorgrond(0x00C00000)
+                            .Letter(punten, Besturing::Vet)
+                            .Aangevinkt());
+    }
+    rijen.push_back(Besturing("cmdSluiten", S::Knop)
+                        .In("fraInstellen")
+                        .Op(840, sluitenY)
+                        .Maat(1215, 555)
+                        .Tekst("Sluiten")
+                        .Achtergrond(0x0000FF00)
+                        .Letter(15.75));
+    return rijen;
+}
+
+void frmOefening::Bouw(const std::vector<Besturing>& tabel)
+{
+    Opmaak::PasToe(Vlak, tabel);
+
+    fraInstellen = Vind<Kader>("fraInstellen");
+    scrTafels = Vind<QScrollBar>("scrTafels");
+    txtTafel = Vind<QLineEdit>("txtTafel");
+    optMaal = Vind<QRadioButton>("optMaal");
+    optDeel = Vind<QRadioButton>("optDeel");
+    chkTijd = Vlak->findChild<QCheckBox*>(QStringLiteral("chkTijd"));
+    cmdSluiten = Vind<QPushButton>("cmdSluiten");
+    cmdStart = Vind<QPushButton>("cmdStart");
+    lblVraag2 = Vind<Etiket>("lblVraag2");
+
+    connect(scrTafels, &QScrollBar::valueChanged, this, &frmOefening::scrTafels_Change);
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmOefening::cmdSluiten_Click);
+    connect(cmdStart, &QPushButton::clicked, this, &frmOefening::cmdStart_Click);
+    if (chkTijd)
+        connect(chkTijd, &QCheckBox::clicked, this, &frmOefening::chkTijd_Click);
+
+    // The eyes are a picture box: above the game's pictures and labels. The panel lies
+    // above everything in its corner, "Starten" included.
+    Picture1 = new Ogen(Vlak);
+    fraInstellen->raise();
+}
+
+void frmOefening::MaakMenu()
+{
+    mnuMenu = menuBar()->addMenu(QStringLiteral("Menu : ZORUDUZU gebruiken"));
+    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
+    auto voegToe = [this](const char* naam, const QString& tekst, void (frmOefening::*doel)()) {
+        QAction* actie = mnuMenu->addAction(tekst);
+        actie->setObjectName(QString::fromLatin1(naam));
+        connect(actie, &QAction::triggered, this, doel);
+        return actie;
+    };
+    auto lijn = [this](const char* naam) {
+        mnuMenu->addSeparator()->setObjectName(QString::fromLatin1(naam));
+    };
+    mnuOpnieuw =
+        voegToe("mnuOpnieuw", QStringLiteral("Opnieuw beginnen"), &frmOefening::mnuOpnieuw_Click);
+    lijn("lijn1");
+    mnuInstellen =
+        voegToe("mnuInstellen", QStringLiteral("Instellingen"), &frmOefening::mnuInstellen_Click);
+    mnuHelp = voegToe("mnuHelp", QStringLiteral("Hulp bij ZORUDUZU"), &frmOefening::mnuHelp_Click);
+    lijn("lijn2");
+    mnuMuziek =
+        voegToe("mnuMuziek", QStringLiteral("Muziek aan / uit"), &frmOefening::mnuMuziek_Click);
+    mnuMuziek2 =
+        voegToe("mnuMuziek2", QStringLiteral("Andere muziek"), &frmOefening::mnuMuziek2_Click);
+    lijn("lijjn3");
+    mnuAfsluiten =
+        voegToe("mnuAfsluiten", QStringLiteral("Afsluiten"), &frmOefening::mnuAfsluiten_Click);
+}
+
+void frmOefening::Herstel()
+{
+    Picture1->Voorbereiden();
+    Titel.Voorbereiden(windowTitle());
+    LaadPlaatjes();
+    fraInstellen->hide();
+    KlaarZetten();
+    cmdStart->setEnabled(true);
+    cmdStart->show();
+    txtOperand = optMaal->isChecked() ? QStringLiteral("x") : QStringLiteral(":");
+    ScoreOpNul();
+    lblVraag2->setText(txtTafel->text());
+    TimersUit();
+}
+
+void frmOefening::cmdStart_Click()
+{
+    VerbergOpening();
+    cmdStart->setEnabled(false);
+    cmdStart->hide();
+    ToonSpel();
+    Beginnen();
+}
+
+void frmOefening::cmdSluiten_Click()
+{
+    fraInstellen->hide();
+    Herstel();
+}
+
+void frmOefening::scrTafels_Change()
+{
+    txtTafel->setText(QString::number(scrTafels->value()));
+}
+
+void frmOefening::mnuOpnieuw_Click()
+{
+    TimersUit();
+    Herstel();
+}
+
+void frmOefening::mnuInstellen_Click()
+{
+    TimersUit();
+    fraInstellen->show();
+}
+
+void frmOefening::mnuHelp_Click()
+{
+    frmHelp::Open(SpelNummer);
+}
+
+void frmOefening::mnuMuziek_Click()
+{
+    diensten.muziek.MuziekAanUit();
+}
+
+void frmOefening::mnuMuziek2_Click()
+{
+    diensten.muziek.AndereMuziek();
+}
+
+void frmOefening::mnuAfsluiten_Click()
+{
+    emit AfsluitenGekozen();
+}
+
+void frmOefening::tmrTitel_Timer()
+{
+    setWindowTitle(Titel.Stap());
+}
+
+bool frmOefening::ValideerAntwoord(QLineEdit* antwoord)
+{
+    if (Reeksregels::IsGetal(antwoord->text()))
+        return true;
+    const QString titel = QStringLiteral("OEPS ! EEN FOUTJE !");
+    if (antwoord->text().isEmpty()) {
+        diensten.meldingen.Toon(this, QStringLiteral("Een antwoord intikken a.u.b. !"), titel,
+                                Meldingen::Icoon::Uitroepteken);
+    } else {
+        diensten.meldingen.Toon(this, QStringLiteral("Je mag enkel cijfers invullen !"), titel,
+                                Meldingen::Icoon::Uitroepteken);
+        antwoord->clear();
+    }
+    antwoord->setFocus();
+    return false;
+}
+
+void frmOefening::keyPressEvent(QKeyEvent* gebeurtenis)
+{
+    const bool enter = gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter;
+    if (!enter) {
+        QMainWindow::keyPressEvent(gebeurtenis);
+        return;
+    }
+    // "Sluiten" is the default button while the panel is shown.
+    if (!fraInstellen->isHidden())
+        cmdSluiten_Click();
+    else
+        EnterGedrukt();
+}
+
+void frmOefening::closeEvent(QCloseEvent* gebeurtenis)
+{
+    // A close from the desktop (Alt+F4) is taken as "Afsluiten", so the menu comes back;
+    // the shell then closes this screen itself.
+    if (gebeurtenis->spontaneous()) {
+        gebeurtenis->ignore();
+        QMetaObject::invokeMethod(this, &frmOefening::mnuAfsluiten_Click, Qt::QueuedConnection);
+        return;
+    }
+    QMainWindow::closeEvent(gebeurtenis);
 }

@@ -1,20 +1,134 @@
 #pragma once
 
+#include "basis/Besturing.h"
 #include "exercise/Diensten.h"
+#include "exercise/Titelrol.h"
 
 #include <QMainWindow>
+#include <QTimer>
+#include <vector>
 
-// The frame that the six game screens share. (Placeholder until the frame is built.)
+class Achtergrondvlak;
+class Etiket;
+class Kader;
+class Ogen;
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+// The frame that the six game screens share: the maximised window without control box,
+// the game menu, the settings panel, the watching eyes and the moving title, the reset
+// that brings the screen back to Ready and the common steps of "Starten". Each game adds
+// its own layout rows and fills the hooks.
 class frmOefening : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit frmOefening(const Diensten& diensten, QWidget* ouder = nullptr);
+    // The settings panel comes in three shapes: plain, or with the clock switch of game 1
+    // or of game 3.
+    enum class Paneel { Gewoon, KlokSpel1, KlokSpel3 };
+
+    frmOefening(int nummer, const Diensten& diensten, bool metAchtergrond,
+                QWidget* ouder = nullptr);
+
+    // The rows of the settings panel fraInstellen, to be placed in a game's layout table.
+    static std::vector<Besturing> InstellingenRijen(Paneel paneel);
+
+    int Nummer() const { return SpelNummer; }
+
+    // The reset: the screen's load routine, also run by "Opnieuw beginnen" and "Sluiten".
+    void Herstel();
+
+    virtual void cmdStart_Click();
+    void cmdSluiten_Click();
+    void scrTafels_Change();
+    virtual void chkTijd_Click() {}
+    void mnuOpnieuw_Click();
+    void mnuInstellen_Click();
+    void mnuHelp_Click();
+    void mnuMuziek_Click();
+    void mnuMuziek2_Click();
+    void mnuAfsluiten_Click();
+    void tmrTitel_Timer();
+
+    QTimer tmrTitel;
+    Titelrol Titel;
+    Ogen* Picture1 = nullptr;
+
+    // Hidden state fields, kept as plain texts: the operator symbol that the reset writes,
+    // the draw base and the series length.
+    QString txtOperand = QStringLiteral("x");
+    QString txtMaximaalGetal = QStringLiteral("9");
+    QString txtAantalOefn = QStringLiteral("10");
 
 signals:
     // "Afsluiten" was chosen: the menu comes back and this screen closes.
     void AfsluitenGekozen();
 
 protected:
+    // Applies the game's layout table to the client area, links the frame's controls and
+    // puts the eyes and the settings panel in their places. Called once by the game's
+    // constructor, before its first Herstel().
+    void Bouw(const std::vector<Besturing>& tabel);
+
+    // Hooks of the reset, in the order it calls them.
+    virtual void LaadPlaatjes() {}
+    virtual void KlaarZetten() {}
+    virtual void ScoreOpNul() {}
+    // The game's own timers off: the reset, "Opnieuw beginnen" and "Instellingen".
+    virtual void TimersUit() {}
+
+    // Hooks of "Starten".
+    virtual void VerbergOpening() {}
+    virtual void ToonSpel() {}
+    virtual void Beginnen() {}
+
+    // Enter while the settings panel is hidden.
+    virtual void EnterGedrukt() {}
+
+    // The answer validation of the typed games: true when the text is a number; otherwise
+    // the child is told what is wrong (a non-number is emptied) and the box gets the focus.
+    bool ValideerAntwoord(QLineEdit* antwoord);
+
+    template <class T> T* Vind(const char* naam) const;
+
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    void closeEvent(QCloseEvent* gebeurtenis) override;
+
     Diensten diensten;
+    Achtergrondvlak* Vlak = nullptr;
+
+    Kader* fraInstellen = nullptr;
+    QScrollBar* scrTafels = nullptr;
+    QLineEdit* txtTafel = nullptr;
+    QRadioButton* optMaal = nullptr;
+    QRadioButton* optDeel = nullptr;
+    QCheckBox* chkTijd = nullptr;
+    QPushButton* cmdSluiten = nullptr;
+    QPushButton* cmdStart = nullptr;
+    Etiket* lblVraag2 = nullptr;
+
+    QMenu* mnuMenu = nullptr;
+    QAction* mnuOpnieuw = nullptr;
+    QAction* mnuInstellen = nullptr;
+    QAction* mnuHelp = nullptr;
+    QAction* mnuMuziek = nullptr;
+    QAction* mnuMuziek2 = nullptr;
+    QAction* mnuAfsluiten = nullptr;
+
+private:
+    void MaakMenu();
+
+    int SpelNummer;
 };
+
+template <class T> T* frmOefening::Vind(const char* naam) const
+{
+    T* gevonden = centralWidget()->findChild<T*>(QString::fromLatin1(naam));
+    Q_ASSERT_X(gevonden, "frmOefening::Vind", naam);
+    return gevonden;
+}

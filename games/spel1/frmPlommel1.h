@@ -1,0 +1,54 @@
+#pragma once
+
+#include "exercise/Aftelling.h"
+#include "exercise/frmVraagreeks.h"
+
+class Beeld;
+class Vorm;
+
+// Game 1: the child types the answer to each question and presses "Juist ?"; a face and
+// a sound judge it, "Volgende" brings the next one. With the clock switched on every
+// question must be answered within 10 seconds.
+class frmPlommel1 final : public frmVraagreeks
+{
+    Q_OBJECT
+public:
+    explicit frmPlommel1(const Diensten& diensten, QWidget* ouder = nullptr);
+
+    void cmdControleer_Click();
+    void cmdVolgende_Click();
+    void chkTijd_Click() override;
+    void tmrTijd_Timer();
+
+    Aftelling Klok{Aftelling::Regel::PerVraag};
+
+protected:
+    void LaadPlaatjes() override;
+    void KlaarZetten() override;
+    void TimersUit() override;
+    void VerbergOpening() override;
+    void ToonSpel() override;
+    void VraagGesteld() override;
+    void ReeksGedaan() override;
+    void EnterGedrukt() override;
+
+private:
+    void TijdOm();
+    // The table line, the question, the answer box and the running score line.
+    void ToonVraagdelen(bool zichtbaar);
+
+    Beeld* img01 = nullptr;
+    Beeld* img02 = nullptr;
+    Beeld* img03 = nullptr;
+    Vorm* shp01 = nullptr;
+    Etiket* lblVraag3 = nullptr;
+    Etiket* lblVraag4 = nullptr;
+    Etiket* lblVraag5 = nullptr;
+    Etiket* lblScore3 = nullptr;
+    Etiket* lblScore4 = nullptr;
+    Etiket* lblScore5 = nullptr;
+    Etiket* lblScore6 = nullptr;
+    QLabel* lblTijd = nullptr;
+    QPushButton* cmdControleer = nullptr;
+    QPushButton* cmdVolgende = nullptr;
+};
