@@ -190,8 +190,10 @@ def chronometer():
         d.lijn([(cx + (rb - 3) * math.sin(a), cy - (rb - 3) * math.cos(a)),
                 (cx + (rb - 3 - lang) * math.sin(a), cy - (rb - 3 - lang) * math.cos(a))],
                (255, 255, 255, 255), 2.6 if i % 5 == 0 else 1.2)
-    d.lijn([(cx, cy), (cx + 38, cy - 38)], (255, 210, 60, 255), 4)
-    d.ellips((cx - 6, cy - 6, cx + 6, cy + 6), (255, 210, 60, 255))
+    # only the tip of the hand shows near the rim: the middle stays free for the seconds
+    a = math.radians(40)
+    d.lijn([(cx + (rb - 30) * math.sin(a), cy - (rb - 30) * math.cos(a)),
+            (cx + (rb - 8) * math.sin(a), cy - (rb - 8) * math.cos(a))], (255, 210, 60, 255), 4)
     d.boog((cx - r + 12, cy - r + 12, cx + r - 12, cy + r - 12), 200, 250,
            (255, 255, 255, 200), 4)
     return d.klaar()
