@@ -1,5 +1,7 @@
 #include "music/Geluidskaart.h"
 
+#include "music/Voorlader.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -28,6 +30,7 @@ bool OpenApparaat()
 
 Geluidskaart::Geluidskaart()
 {
+    Voorlader::Wacht();
     // The sound font must be known before the first MIDI file is opened.
     Mix_SetSoundFonts(Klankbank);
     Mix_Init(MIX_INIT_MID);
@@ -44,6 +47,7 @@ Geluidskaart::Geluidskaart()
 
 Geluidskaart::~Geluidskaart()
 {
+    Voorlader::Vergeet();
     if (Open) {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);

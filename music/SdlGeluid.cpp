@@ -1,6 +1,7 @@
 #include "music/SdlGeluid.h"
 
 #include "basis/Paden.h"
+#include "music/Voorlader.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -30,6 +31,7 @@ SdlGeluid::SdlGeluid() : SdlGeluid(Paden::Bestand("/Geluid", QString())) {}
 
 SdlGeluid::SdlGeluid(const QString& map) : d(new Intern)
 {
+    Voorlader::Wacht();
     d->Goed = Laad(map, "/goed2.wav");
     d->Fout = Laad(map, "/fout.wav");
     d->Applaus = Laad(map, "/applaus2.wav");
@@ -37,6 +39,7 @@ SdlGeluid::SdlGeluid(const QString& map) : d(new Intern)
 
 SdlGeluid::~SdlGeluid()
 {
+    Voorlader::Wacht();
     Mix_HaltChannel(EffectKanaal);
     for (Mix_Chunk* stuk : {d->Goed, d->Fout, d->Applaus})
         if (stuk)
@@ -49,6 +52,7 @@ void SdlGeluid::Speel(Effect effect)
     Mix_Chunk* stuk = effect == Effect::Goed   ? d->Goed
                       : effect == Effect::Fout ? d->Fout
                                                : d->Applaus;
+    Voorlader::Wacht();
     // A missing effect file stays silent; nothing waits for the sound to end.
     if (stuk)
         Mix_PlayChannel(EffectKanaal, stuk, 0);

@@ -1,5 +1,7 @@
 #include "music/SdlMediaSpeler.h"
 
+#include "music/Voorlader.h"
+
 #include <SDL2/SDL_mixer.h>
 
 #include <QFile>
@@ -41,8 +43,14 @@ struct SdlMediaSpeler::Intern {
 
 SdlMediaSpeler::SdlMediaSpeler() : d(new Intern) {}
 
+void SdlMediaSpeler::VoorLaden(const QString& pad)
+{
+    Voorlader::Start(pad);
+}
+
 SdlMediaSpeler::~SdlMediaSpeler()
 {
+    Voorlader::Wacht();
     d->Vrijgeven();
     delete d;
 }
@@ -50,12 +58,18 @@ SdlMediaSpeler::~SdlMediaSpeler()
 void SdlMediaSpeler::ZetBestand(const QString& pad)
 {
     // The same file again keeps the tune already opened; Speel starts it from the top.
+    Voorlader::Wacht();
     if (pad == d->Pad && d->Muziek)
         return;
     d->Vrijgeven();
     d->Pad = pad;
     // A missing or unreadable file leaves no tune: the player stays silent and stopped.
-    if (LijktOpMidi(pad))
+    if (!LijktOpMidi(pad)) {
+        Voorlader::Vergeet();
+        return;
+    }
+    d->Muziek = Voorlader::Neem(pad);
+    if (!d->Muziek)
         d->Muziek = Mix_LoadMUS(QFile::encodeName(pad).constData());
 }
 
@@ -66,6 +80,7 @@ void SdlMediaSpeler::ZetAantalKeer(int keer)
 
 void SdlMediaSpeler::Speel()
 {
+    Voorlader::Wacht();
     if (!d->Muziek)
         return;
     // SDL_mixer counts plays, not repeats: 20 plays the tune 20 times.
@@ -74,10 +89,12 @@ void SdlMediaSpeler::Speel()
 
 void SdlMediaSpeler::Stop()
 {
+    Voorlader::Wacht();
     Mix_HaltMusic();
 }
 
 int SdlMediaSpeler::Toestand() const
 {
+    Voorlader::Wacht();
     return d->Muziek && Mix_PlayingMusic() ? Speelt : Gestopt;
 }
