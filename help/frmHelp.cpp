@@ -179,7 +179,8 @@ void frmHelp::cmdEinde_Click()
 
 void frmHelp::closeEvent(QCloseEvent* gebeurtenis)
 {
-    // Alt+F4 or the desktop's own close button; the program itself may always close.
+    // Alt+F4 or a desktop close button arrives as a spontaneous event; the program's
+    // own close() may always close the window.
     if (gebeurtenis->spontaneous() && cmdEinde->isHidden()) {
         gebeurtenis->ignore();
         return;
