@@ -1,7 +1,5 @@
 #include "music/Geluidskaart.h"
 
-#include "music/Voorlader.h"
-
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -30,7 +28,6 @@ bool OpenApparaat()
 
 Geluidskaart::Geluidskaart()
 {
-    Voorlader::Wacht();
     // The sound font must be known before the first MIDI file is opened.
     Mix_SetSoundFonts(Klankbank);
     Mix_Init(MIX_INIT_MID);
@@ -47,7 +44,6 @@ Geluidskaart::Geluidskaart()
 
 Geluidskaart::~Geluidskaart()
 {
-    Voorlader::Vergeet();
     if (Open) {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);

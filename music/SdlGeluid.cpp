@@ -1,7 +1,6 @@
 #include "music/SdlGeluid.h"
 
 #include "basis/Paden.h"
-#include "music/Voorlader.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -31,7 +30,6 @@ SdlGeluid::SdlGeluid() : SdlGeluid(Paden::Bestand("/Geluid", QString())) {}
 
 SdlGeluid::SdlGeluid(const QString& map) : d(new Intern)
 {
-    Voorlader::Wacht();
     d->Goed = Laad(map, "/goed2.wav");
     d->Fout = Laad(map, "/fout.wav");
     d->Applaus = Laad(map, "/applaus2.wav");
@@ -39,7 +37,6 @@ SdlGeluid::SdlGeluid(const QString& map) : d(new Intern)
 
 SdlGeluid::~SdlGeluid()
 {
-    Voorlader::Wacht();
     Mix_HaltChannel(EffectKanaal);
     for (Mix_Chunk* stuk : {d->Goed, d->Fout, d->Applaus})
         if (stuk)
@@ -52,7 +49,6 @@ void SdlGeluid::Speel(Effect effect)
     Mix_Chunk* stuk = effect == Effect::Goed   ? d->Goed
                       : effect == Effect::Fout ? d->Fout
                                                : d->Applaus;
-    Voorlader::Wacht();
     // A missing effect file stays silent; nothing waits for the sound to end.
     if (stuk)
         Mix_PlayChannel(EffectKanaal, stuk, 0);

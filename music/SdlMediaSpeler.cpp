@@ -1,7 +1,5 @@
 #include "music/SdlMediaSpeler.h"
 
-#include "music/Voorlader.h"
-
 #include <SDL2/SDL_mixer.h>
 
 #include <QFile>
@@ -43,14 +41,8 @@ struct SdlMediaSpeler::Intern {
 
 SdlMediaSpeler::SdlMediaSpeler() : d(new Intern) {}
 
-void SdlMediaSpeler::VoorLaden(const QString& pad)
-{
-    Voorlader::Start(pad);
-}
-
 SdlMediaSpeler::~SdlMediaSpeler()
 {
-    Voorlader::Wacht();
     d->Vrijgeven();
     delete d;
 }
@@ -58,18 +50,12 @@ SdlMediaSpeler::~SdlMediaSpeler()
 void SdlMediaSpeler::ZetBestand(const QString& pad)
 {
     // The same file again keeps the tune already opened; Speel starts it from the top.
-    Voorlader::Wacht();
     if (pad == d->Pad && d->Muziek)
         return;
     d->Vrijgeven();
     d->Pad = pad;
     // A missing or unreadable file leaves no tune: the player stays silent and stopped.
-    if (!LijktOpMidi(pad)) {
-        Voorlader::Vergeet();
-        return;
-    }
-    d->Muziek = Voorlader::Neem(pad);
-    if (!d->Muziek)
+    if (LijktOpMidi(pad))
         d->Muziek = Mix_LoadMUS(QFile::encodeName(pad).constData());
 }
 
@@ -80,7 +66,6 @@ void SdlMediaSpeler::ZetAantalKeer(int keer)
 
 void SdlMediaSpeler::Speel()
 {
-    Voorlader::Wacht();
     if (!d->Muziek)
         return;
     // SDL_mixer counts plays, not repeats: 20 plays the tune 20 times.
@@ -89,12 +74,10 @@ void SdlMediaSpeler::Speel()
 
 void SdlMediaSpeler::Stop()
 {
-    Voorlader::Wacht();
     Mix_HaltMusic();
 }
 
 int SdlMediaSpeler::Toestand() const
 {
-    Voorlader::Wacht();
     return d->Muziek && Mix_PlayingMusic() ? Speelt : Gestopt;
 }

@@ -92,8 +92,6 @@ private slots:
     void brokenTuneStaysSilent_data();
     void brokenTuneStaysSilent();
     void brokenEffectStaysSilent();
-    void preloadedTune_data();
-    void preloadedTune();
     void noDeviceFallsBackToSilence();
 
 private:
@@ -226,35 +224,6 @@ void tst_SdlGeluid::brokenEffectStaysSilent()
             geluid.Speel(effect);
         QCOMPARE(Mix_Playing(-1), 0);
     }
-}
-
-// A tune opened ahead on the helper thread is the one played, whatever path comes next.
-void tst_SdlGeluid::preloadedTune_data()
-{
-    QTest::addColumn<QString>("vooraf");
-    QTest::addColumn<QString>("bestand");
-    QTest::addColumn<int>("toestand");
-    QTest::newRow("zelfde") << "deuntje.mid"
-                            << "deuntje.mid" << int(MediaSpeler::Speelt);
-    QTest::newRow("ander") << "weg/deuntje.mid"
-                           << "deuntje.mid" << int(MediaSpeler::Speelt);
-    QTest::newRow("ontbreekt") << "weg/deuntje.mid"
-                               << "weg/deuntje.mid" << int(MediaSpeler::Gestopt);
-    QTest::newRow("ander ontbreekt") << "deuntje.mid"
-                                     << "weg/deuntje.mid" << int(MediaSpeler::Gestopt);
-}
-
-void tst_SdlGeluid::preloadedTune()
-{
-    QFETCH(QString, vooraf);
-    QFETCH(QString, bestand);
-    QFETCH(int, toestand);
-    SdlMediaSpeler::VoorLaden(Map.filePath(vooraf));
-    SdlMediaSpeler speler;
-    speler.ZetBestand(Map.filePath(bestand));
-    speler.Speel();
-    QCOMPARE(speler.Toestand(), toestand);
-    speler.Stop();
 }
 
 // Without a usable sound card the program still opens a (silent) device.
