@@ -50,6 +50,7 @@ void frmVraagreeks::Bouw(const std::vector<Besturing>& tabel)
     lstOefeningen->header()->setSectionsClickable(false);
     lstOefeningen->header()->setStretchLastSection(false);
     lstOefeningen->setUniformRowHeights(true);
+    lstOefeningen->setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void frmVraagreeks::ScoreOpNul()
