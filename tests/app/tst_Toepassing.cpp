@@ -1,0 +1,353 @@
+#include "app/Productgegevens.h"
+#include "app/Toepassing.h"
+#include "app/frmEinde.h"
+#include "app/frmGebruik.h"
+#include "app/frmIntro.h"
+#include "basis/Etiket.h"
+#include "basis/Opmaak.h"
+#include "exercise/frmOefening.h"
+#include "fakes/NepGeluid.h"
+#include "fakes/NepMeldingen.h"
+#include "fakes/NepSpeler.h"
+#include "fakes/NepToeval.h"
+#include "games/Spellen.h"
+#include "help/frmHelp.h"
+#include "menu/frmMenu.h"
+#include "music/frmMuziek.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+namespace
+{
+
+// Watches the screen that is left: when it hides, was the screen that opens already shown?
+class Getuige : public QObject
+{
+public:
+    Getuige(QWidget* verlaten, std::function<QWidget*()> geopend) : Geopend(std::move(geopend))
+    {
+        verlaten->installEventFilter(this);
+    }
+    bool Verborgen = false;
+    bool NieuweAlZichtbaar = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* gebeurtenis) override
+    {
+        if (gebeurtenis->type() == QEvent::Hide && !Verborgen) {
+            Verborgen = true;
+            QWidget* nieuw = Geopend();
+            NieuweAlZichtbaar = nieuw && nieuw->isVisible();
+        }
+        return false;
+    }
+
+private:
+    std::function<QWidget*()> Geopend;
+};
+
+void RuimOp()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int ZichtbareVensters()
+{
+    int aantal = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        aantal += w->isVisible() ? 1 : 0;
+    return aantal;
+}
+
+} // namespace
+
+class tst_Toepassing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startSpeeltDeStartmelodieEnToontDeSplash();
+    void splashTikOpentHetMenuEnSluitDeSplash();
+    void tegelOpentZijnSpelEnAfsluitenBrengtHetzelfdeMenuTerug_data();
+    void tegelOpentZijnSpelEnAfsluitenBrengtHetzelfdeMenuTerug();
+    void infoOpentDeOvereenkomstEnDeKnopBrengtHetMenuTerug();
+    void sluitknopToontAfscheidMetDeNaam_data();
+    void sluitknopToontAfscheidMetDeNaam();
+    void afscheidTikBeeindigtHetProgramma();
+    void sluitverzoekVanHetBureaubladNeemtDeEigenUitweg_data();
+    void sluitverzoekVanHetBureaubladNeemtDeEigenUitweg();
+
+private:
+    void NaarMenu();
+    QLineEdit* Naamvak() const { return Opmaak::Vind<QLineEdit>(App->Menu(), "txtNaam"); }
+
+    std::unique_ptr<NepSpeler> Speler;
+    std::unique_ptr<NepToeval> Toeval;
+    std::unique_ptr<NepMeldingen> Meldingen;
+    std::unique_ptr<NepGeluid> Geluid;
+    std::unique_ptr<Toepassing> App;
+    int Einden = 0;
+    QList<int> GemaakteSpellen;
+};
+
+void tst_Toepassing::initTestCase()
+{
+    QApplication::setStyle("Fusion");
+}
+
+void tst_Toepassing::init()
+{
+    Speler = std::make_unique<NepSpeler>();
+    Toeval = std::make_unique<NepToeval>();
+    Meldingen = std::make_unique<NepMeldingen>();
+    Geluid = std::make_unique<NepGeluid>();
+    Einden = 0;
+    GemaakteSpellen.clear();
+    App = std::make_unique<Toepassing>(
+        *Speler, *Toeval, *Meldingen, *Geluid, [this] { ++Einden; },
+        [this](int nummer, const Diensten& diensten) {
+            GemaakteSpellen << nummer;
+            return MaakSpel(nummer, diensten);
+        });
+}
+
+void tst_Toepassing::cleanup()
+{
+    App.reset();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    RuimOp();
+}
+
+void tst_Toepassing::NaarMenu()
+{
+    App->Start();
+    App->Intro()->Timer1_Timer();
+    RuimOp();
+    QVERIFY(App->Menu());
+}
+
+// The start tune is already playing when the centred splash shows, for 3000 ms.
+void tst_Toepassing::startSpeeltDeStartmelodieEnToontDeSplash()
+{
+    App->Start();
+    QVERIFY(App->Muziek());
+    QVERIFY(App->Muziek()->isHidden());
+    QCOMPARE(Speler->Log.value(0), QString("bestand cooleys.mid"));
+    QCOMPARE(Speler->Toestand(), int(MediaSpeler::Speelt));
+    frmIntro* intro = App->Intro();
+    QVERIFY(intro && intro->isVisible());
+    QCOMPARE(intro->size(), QSize(473, 338));
+    QCOMPARE(intro->windowTitle(), QString());
+    QVERIFY(intro->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(intro->frameGeometry().center(), intro->screen()->availableGeometry().center());
+    QCOMPARE(intro->Timer1.interval(), 3000);
+    QVERIFY(intro->Timer1.isActive());
+    QVERIFY(!App->Menu());
+}
+
+// Splash tick: the menu shows maximised before the splash goes; it acts once.
+void tst_Toepassing::splashTikOpentHetMenuEnSluitDeSplash()
+{
+    App->Start();
+    QPointer<frmIntro> intro = App->Intro();
+    Getuige getuige(intro, [this] { return App->Menu(); });
+    Speler->Log.clear();
+    intro->Timer1_Timer();
+    frmMenu* menu = App->Menu();
+    QVERIFY(menu && menu->isVisible());
+    QVERIFY(menu->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(getuige.Verborgen);
+    QVERIFY(getuige.NieuweAlZichtbaar);
+    // The menu's load step plays the start tune again from its beginning.
+    QCOMPARE(Speler->Log, QStringList({"bestand cooleys.mid", "speel", "stop", "speel"}));
+    RuimOp();
+    QVERIFY(!intro);
+    QCOMPARE(App->Menu(), menu);
+}
+
+// Tile i opens game i + 1 over the hidden menu; "Afsluiten" brings back the same menu.
+void tst_Toepassing::tegelOpentZijnSpelEnAfsluitenBrengtHetzelfdeMenuTerug_data()
+{
+    QTest::addColumn<int>("tegel");
+    for (int i = 0; i < 6; ++i)
+        QTest::addRow("tegel %d", i) << i;
+}
+
+void tst_Toepassing::tegelOpentZijnSpelEnAfsluitenBrengtHetzelfdeMenuTerug()
+{
+    QFETCH(int, tegel);
+    NaarMenu();
+    frmMenu* menu = App->Menu();
+    Naamvak()->setText("Lotte");
+    menu->imgMuziek2_Click();
+    Opmaak::Vind<QRadioButton>(menu, "Option2")->click();
+    Speler->Log.clear();
+
+    Getuige heen(menu, [this] { return App->Spel(); });
+    menu->img01_Click(tegel);
+    QCOMPARE(GemaakteSpellen, QList<int>{tegel + 1});
+    QPointer<frmOefening> spel = App->Spel();
+    QVERIFY(spel && spel->isVisible());
+    QVERIFY(spel->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(menu->isHidden());
+    QVERIFY(heen.NieuweAlZichtbaar);
+
+    Getuige terug(spel, [this] { return App->Menu(); });
+    emit spel->AfsluitenGekozen();
+    QCOMPARE(App->Menu(), menu);
+    QVERIFY(menu->isVisible());
+    QVERIFY(menu->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(terug.NieuweAlZichtbaar);
+    RuimOp();
+    QVERIFY(!spel);
+    // Exactly as it was left: name, open chooser and pick kept, no second load step.
+    QCOMPARE(Naamvak()->text(), QString("Lotte"));
+    QVERIFY(Opmaak::Vind<QWidget>(menu, "fraMuziek")->isVisible());
+    QVERIFY(Opmaak::Vind<QRadioButton>(menu, "Option2")->isChecked());
+    QCOMPARE(Speler->Log, QStringList());
+}
+
+// The info button opens a fresh agreement screen; its button brings back the same menu.
+void tst_Toepassing::infoOpentDeOvereenkomstEnDeKnopBrengtHetMenuTerug()
+{
+    NaarMenu();
+    frmMenu* menu = App->Menu();
+    Naamvak()->setText("Sam");
+    for (int keer = 0; keer < 2; ++keer) {
+        menu->imgInfo_Click();
+        QPointer<frmGebruik> gebruik = App->Gebruik();
+        QVERIFY(gebruik && gebruik->isVisible());
+        QVERIFY(gebruik->windowState().testFlag(Qt::WindowMaximized));
+        QVERIFY(menu->isHidden());
+        QCOMPARE(gebruik->windowTitle(), "   KLAVORIN - " + Productgegevens::Slogan());
+        QCOMPARE(Opmaak::Vind<Etiket>(gebruik, "Label6")->text(), Productgegevens::Email());
+        QCOMPARE(Opmaak::Vind<Etiket>(gebruik, "Label5")->text(), Productgegevens::Website());
+        QVERIFY(Opmaak::Vind<QPlainTextEdit>(gebruik, "Text2")->isReadOnly());
+        auto* sluit = Opmaak::Vind<QPushButton>(gebruik, "cmdSluit");
+        QCOMPARE(sluit->text(), QString("Ik heb de overeenkomst gelezen en ga &akkoord"));
+        QCOMPARE(sluit->shortcut(), QKeySequence(Qt::ALT | Qt::Key_A));
+
+        Getuige terug(gebruik, [this] { return App->Menu(); });
+        QTest::mouseClick(sluit, Qt::LeftButton);
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->windowState().testFlag(Qt::WindowMaximized));
+        QVERIFY(terug.NieuweAlZichtbaar);
+        RuimOp();
+        QVERIFY(!gebruik);
+        QCOMPARE(Naamvak()->text(), QString("Sam"));
+    }
+}
+
+// The close button names the child on the farewell screen and closes the menu.
+void tst_Toepassing::sluitknopToontAfscheidMetDeNaam_data()
+{
+    QTest::addColumn<QString>("getypt");
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("leeg") << ""
+                          << "vriendje";
+    QTest::newRow("spaties") << "   "
+                             << "   ";
+    QTest::newRow("naam") << "Lotte"
+                          << "Lotte";
+    QTest::newRow("opmaak blijft tekst") << "<b>Jan</b>"
+                                         << "<b>Jan</b>";
+}
+
+void tst_Toepassing::sluitknopToontAfscheidMetDeNaam()
+{
+    QFETCH(QString, getypt);
+    QFETCH(QString, naam);
+    NaarMenu();
+    QPointer<frmMenu> menu = App->Menu();
+    Naamvak()->setText(getypt);
+    Getuige getuige(menu, [this] { return App->Einde(); });
+    menu->imgSluiten_Click();
+    QCOMPARE(App->Naam(), naam);
+    frmEinde* einde = App->Einde();
+    QVERIFY(einde && einde->isVisible());
+    QVERIFY(einde->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(getuige.NieuweAlZichtbaar);
+    auto* lblNaam = Opmaak::Vind<Etiket>(einde, "lblNaam");
+    QCOMPARE(lblNaam->text(), naam);
+    QCOMPARE(lblNaam->textFormat(), Qt::PlainText);
+    QCOMPARE(einde->Timer1.interval(), 3500);
+    QVERIFY(einde->Timer1.isActive());
+    RuimOp();
+    QVERIFY(!menu);
+    QCOMPARE(Einden, 0);
+}
+
+// The farewell's tick ends the program at once: every window gone, help too, music off.
+void tst_Toepassing::afscheidTikBeeindigtHetProgramma()
+{
+    NaarMenu();
+    QPointer<frmHelp> hulp = frmHelp::Open(1);
+    App->Menu()->imgSluiten_Click();
+    QVERIFY(ZichtbareVensters() >= 1);
+    App->Einde()->Timer1_Timer();
+    QCOMPARE(Einden, 1);
+    QCOMPARE(ZichtbareVensters(), 0);
+    QCOMPARE(Speler->Log.value(Speler->Log.size() - 1), QString("stop"));
+    QCOMPARE(Speler->Toestand(), int(MediaSpeler::Gestopt));
+    RuimOp();
+    QVERIFY(!hulp);
+    QVERIFY(!App->Einde());
+}
+
+// Alt+F4 and the like take each screen's own way out, so a window always stays on screen
+// until the program ends.
+void tst_Toepassing::sluitverzoekVanHetBureaubladNeemtDeEigenUitweg_data()
+{
+    QTest::addColumn<QString>("scherm");
+    QTest::addColumn<QString>("daarna");
+    QTest::newRow("splash") << "frmIntro"
+                            << "frmMenu";
+    QTest::newRow("overeenkomst") << "frmGebruik"
+                                  << "frmMenu";
+    QTest::newRow("menu") << "frmMenu"
+                          << "frmEinde";
+    QTest::newRow("afscheid") << "frmEinde"
+                              << "";
+}
+
+void tst_Toepassing::sluitverzoekVanHetBureaubladNeemtDeEigenUitweg()
+{
+    QFETCH(QString, scherm);
+    QFETCH(QString, daarna);
+    App->Start();
+    if (scherm != "frmIntro")
+        App->Intro()->Timer1_Timer();
+    if (scherm == "frmGebruik")
+        App->Menu()->imgInfo_Click();
+    if (scherm == "frmEinde")
+        App->Menu()->imgSluiten_Click();
+    RuimOp();
+    QWidget* venster = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == scherm && w->isVisible())
+            venster = w;
+    QVERIFY(venster);
+    QVERIFY(venster->close());
+    RuimOp();
+    QStringList zichtbaar;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            zichtbaar << w->objectName();
+    QCOMPARE(zichtbaar, daarna.isEmpty() ? QStringList() : QStringList{daarna});
+    QCOMPARE(Einden, daarna.isEmpty() ? 1 : 0);
+}
+
+QTEST_MAIN(tst_Toepassing)
+#include "tst_Toepassing.moc"
