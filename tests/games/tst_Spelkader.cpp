@@ -1,0 +1,292 @@
+#include "Spelomgeving.h"
+#include "basis/Kader.h"
+#include "exercise/Ogen.h"
+#include "exercise/frmOefening.h"
+#include "games/Spellen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest/qtestspontaneevent.h>
+#include <QtTest>
+#include <memory>
+
+class tst_Spelkader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void venster_data();
+    void venster();
+    void menu_data();
+    void menu();
+    void paneel_data();
+    void paneel();
+    void muziekItems();
+    void afsluitenEnSluitknopVanHetBureaublad();
+    void herstelBereidtOgenEnTitelVoor();
+    void startenVanDeLatereSpellenDoetNogNiets_data();
+    void startenVanDeLatereSpellenDoetNogNiets();
+
+private:
+    void Maak(int nummer);
+    template <class T> T* Vind(const char* naam) { return scherm->findChild<T*>(naam); }
+
+    std::unique_ptr<Spelomgeving> omgeving;
+    QPointer<frmOefening> scherm;
+};
+
+static void SpelKolom()
+{
+    QTest::addColumn<int>("nummer");
+    for (int n = 1; n <= 6; ++n)
+        QTest::addRow("spel %d", n) << n;
+}
+
+void tst_Spelkader::initTestCase()
+{
+    QApplication::setStyle("Fusion");
+}
+
+void tst_Spelkader::init()
+{
+    omgeving = std::make_unique<Spelomgeving>();
+}
+
+void tst_Spelkader::cleanup()
+{
+    delete scherm;
+    omgeving.reset();
+}
+
+void tst_Spelkader::Maak(int nummer)
+{
+    scherm = MaakSpel(nummer, omgeving->diensten);
+    QVERIFY(scherm);
+    scherm->show();
+}
+
+// Every game window: its name, caption, no control box, maximised, grey, eyes in place,
+// and in the Ready state with "Starten" and the hidden panel.
+void tst_Spelkader::venster_data()
+{
+    SpelKolom();
+}
+
+void tst_Spelkader::venster()
+{
+    QFETCH(int, nummer);
+    Maak(nummer);
+    QCOMPARE(scherm->objectName(), QString("frmPlommel%1").arg(nummer));
+    QCOMPARE(scherm->Nummer(), nummer);
+    QCOMPARE(scherm->windowTitle(), QString("  ZORUDUZU"));
+    const Qt::WindowFlags vlaggen = scherm->windowFlags();
+    QVERIFY(vlaggen.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(!vlaggen.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!vlaggen.testFlag(Qt::WindowMinMaxButtonsHint));
+    QVERIFY(!vlaggen.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(scherm->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(scherm->testAttribute(Qt::WA_DeleteOnClose));
+
+    // Games 1, 3, 5 and 6 draw the 850 x 580 gradient from the top left; 2 and 4 are
+    // plain grey. The background alone, without the controls:
+    QWidget* vlak = scherm->centralWidget();
+    vlak->resize(1000, 700);
+    QImage achtergrond(vlak->size(), QImage::Format_RGB32);
+    vlak->render(&achtergrond, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const bool verloop = nummer != 2 && nummer != 4;
+    QCOMPARE(achtergrond.pixelColor(900, 650), QColor(224, 224, 224));
+    QCOMPARE(achtergrond.pixelColor(849, 300) != QColor(224, 224, 224), verloop);
+    QCOMPARE(achtergrond.pixelColor(5, 579) != QColor(224, 224, 224), verloop);
+
+    auto* ogen = scherm->findChild<Ogen*>();
+    QVERIFY(ogen);
+    QCOMPARE(ogen->parentWidget(), scherm->centralWidget());
+    QCOMPARE(ogen->pos(), QPoint(256, 8));
+    QVERIFY(ogen->isVisible());
+
+    auto* start = Vind<QPushButton>("cmdStart");
+    QCOMPARE(start->geometry(), QRect(64, 8, 129, 53));
+    QVERIFY(start->isVisible() && start->isEnabled());
+    QCOMPARE(start->text(), QString("Starten"));
+    QCOMPARE(start->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QCOMPARE(start->font().pointSizeF(), 21.75);
+    QVERIFY(Vind<QWidget>("fraInstellen")->isHidden());
+    QVERIFY(Vind<QLabel>("lblVraag2")->isHidden());
+    QCOMPARE(Vind<QLabel>("lblVraag2")->text(), QString("5"));
+    QCOMPARE(scherm->txtOperand, QString("x"));
+    QCOMPARE(scherm->txtMaximaalGetal, QString("9"));
+    QCOMPARE(scherm->txtAantalOefn, QString("10"));
+}
+
+// The game menu: one menu, its six items and three lines in order.
+void tst_Spelkader::menu_data()
+{
+    SpelKolom();
+}
+
+void tst_Spelkader::menu()
+{
+    QFETCH(int, nummer);
+    Maak(nummer);
+    const auto menus = scherm->menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus[0]->text(), QString("Menu : ZORUDUZU gebruiken"));
+    QCOMPARE(menus[0]->menu()->objectName(), QString("mnuMenu"));
+    QStringList gevonden;
+    for (QAction* item : menus[0]->menu()->actions())
+        gevonden << item->objectName() + (item->isSeparator() ? "" : "=" + item->text());
+    QCOMPARE(gevonden,
+             (QStringList{"mnuOpnieuw=Opnieuw beginnen", "lijn1", "mnuInstellen=Instellingen",
+                          "mnuHelp=Hulp bij ZORUDUZU", "lijn2", "mnuMuziek=Muziek aan / uit",
+                          "mnuMuziek2=Andere muziek", "lijjn3", "mnuAfsluiten=Afsluiten"}));
+}
+
+// The settings panel: its shape per game, the scroll bar mirrored in txtTafel at once,
+// the kind and the table applied only by "Sluiten", which resets the screen.
+void tst_Spelkader::paneel_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<int>("sluitenY");
+    QTest::addColumn<int>("klokY");
+    QTest::newRow("spel 1") << 1 << 4455 << 3720 << 3240;
+    QTest::newRow("spel 2") << 2 << 3615 << 2880 << 0;
+    QTest::newRow("spel 3") << 3 << 4575 << 3840 << 3360;
+    QTest::newRow("spel 4") << 4 << 3615 << 2880 << 0;
+    QTest::newRow("spel 5") << 5 << 3615 << 2880 << 0;
+    QTest::newRow("spel 6") << 6 << 3615 << 2880 << 0;
+}
+
+void tst_Spelkader::paneel()
+{
+    QFETCH(int, nummer);
+    QFETCH(int, hoogte);
+    QFETCH(int, sluitenY);
+    QFETCH(int, klokY);
+    Maak(nummer);
+    auto* paneel = Vind<Kader>("fraInstellen");
+    QCOMPARE(paneel->geometry(), QRect(32, 8, 193, hoogte / 15));
+    QCOMPARE(paneel->Titel(), QString("Instellingen"));
+    QCOMPARE(paneel->palette().color(QPalette::Window), QColor(255, 255, 192));
+    QCOMPARE(Vind<QPushButton>("cmdSluiten")->geometry(), QRect(56, sluitenY / 15, 81, 37));
+    auto* klok = Vind<QCheckBox>("chkTijd");
+    QCOMPARE(klok != nullptr, klokY != 0);
+    QCOMPARE(Vind<QLabel>("Label1") != nullptr, klokY != 0);
+    if (klok) {
+        QCOMPARE(klok->pos(), QPoint(16, klokY / 15));
+        QVERIFY(klok->isChecked());
+    }
+
+    scherm->findChild<QAction*>("mnuInstellen")->trigger();
+    QVERIFY(paneel->isVisible());
+    // The panel lies over "Starten" in the top left corner.
+    QCOMPARE(scherm->centralWidget()->childAt(70, 20), paneel);
+
+    auto* balk = Vind<QScrollBar>("scrTafels");
+    QCOMPARE(balk->minimum(), 1);
+    QCOMPARE(balk->maximum(), 10);
+    QCOMPARE(balk->value(), 5);
+    balk->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    balk->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    QCOMPARE(Vind<QLineEdit>("txtTafel")->text(), QString("7"));
+    QCOMPARE(Vind<QLabel>("lblVraag2")->text(), QString("5"));
+    QTest::mouseClick(Vind<QRadioButton>("optDeel"), Qt::LeftButton);
+    QVERIFY(!Vind<QRadioButton>("optMaal")->isChecked());
+    QCOMPARE(scherm->txtOperand, QString("x"));
+
+    QTest::mouseClick(Vind<QPushButton>("cmdSluiten"), Qt::LeftButton);
+    QVERIFY(paneel->isHidden());
+    QCOMPARE(Vind<QLabel>("lblVraag2")->text(), QString("7"));
+    QCOMPARE(scherm->txtOperand, QString(":"));
+    QVERIFY(Vind<QPushButton>("cmdStart")->isVisible());
+}
+
+// "Muziek aan / uit" and "Andere muziek" reach the music holder.
+void tst_Spelkader::muziekItems()
+{
+    Maak(2);
+    omgeving->speler.Log.clear();
+    scherm->findChild<QAction*>("mnuMuziek")->trigger();
+    QCOMPARE(omgeving->speler.Log, QStringList{"stop"});
+    omgeving->speler.Log.clear();
+    omgeving->toeval.Trekkingen = {0.0};
+    scherm->findChild<QAction*>("mnuMuziek2")->trigger();
+    QCOMPARE(omgeving->muziek.txtMuziek(), QString("1"));
+    QCOMPARE(omgeving->speler.Log.value(0), QString("stop"));
+    QVERIFY(omgeving->speler.Log.contains("speel"));
+}
+
+// "Afsluiten" asks the shell to go back; a close from the desktop does the same, while a
+// close by the program itself closes the screen.
+void tst_Spelkader::afsluitenEnSluitknopVanHetBureaublad()
+{
+    Maak(1);
+    QSignalSpy afsluiten(scherm.data(), &frmOefening::AfsluitenGekozen);
+    scherm->findChild<QAction*>("mnuAfsluiten")->trigger();
+    QCOMPARE(afsluiten.size(), 1);
+
+    // What the window manager sends for Alt+F4 or its close button.
+    QCloseEvent vanBuiten;
+    QSpontaneKeyEvent::setSpontaneous(&vanBuiten);
+    qApp->notify(scherm, &vanBuiten);
+    QVERIFY(!vanBuiten.isAccepted());
+    QVERIFY(scherm);
+    QVERIFY(scherm->isVisible());
+    QTRY_COMPARE(afsluiten.size(), 2);
+
+    scherm->close();
+    QTRY_VERIFY(!scherm);
+}
+
+// Every reset prepares the title ticker from the caption of that moment; the ticker
+// turns the caption every 600 ms.
+void tst_Spelkader::herstelBereidtOgenEnTitelVoor()
+{
+    Maak(1);
+    QCOMPARE(scherm->tmrTitel.interval(), 600);
+    QVERIFY(scherm->tmrTitel.isActive());
+    QCOMPARE(scherm->Titel.Titel(), QString(30, ' ') + "  ZORUDUZU");
+    scherm->tmrTitel_Timer();
+    const QString gedraaid = scherm->windowTitle();
+    QCOMPARE(gedraaid, scherm->Titel.Titel());
+    scherm->findChild<QAction*>("mnuOpnieuw")->trigger();
+    QCOMPARE(scherm->Titel.Titel(), QString(30, ' ') + gedraaid);
+}
+
+// Games 2 to 6 show their frame; their own game is not here yet, so "Starten" stays.
+void tst_Spelkader::startenVanDeLatereSpellenDoetNogNiets_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("spel 2") << 2 << "img01";
+    QTest::newRow("spel 3") << 3 << "img02";
+    QTest::newRow("spel 4") << 4 << "img01";
+    QTest::newRow("spel 5") << 5 << "img01";
+    QTest::newRow("spel 6") << 6 << "img01";
+}
+
+void tst_Spelkader::startenVanDeLatereSpellenDoetNogNiets()
+{
+    QFETCH(int, nummer);
+    QFETCH(QString, opening);
+    Maak(nummer);
+    QVERIFY(scherm->findChild<QLabel*>(opening)->isVisible());
+    QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
+    QVERIFY(Vind<QPushButton>("cmdStart")->isVisible());
+    QVERIFY(scherm->findChild<QLabel*>(opening)->isVisible());
+}
+
+QTEST_MAIN(tst_Spelkader)
+#include "tst_Spelkader.moc"
