@@ -34,6 +34,8 @@ private slots:
     void paneel_data();
     void paneel();
     void muziekItems();
+    void hulpOpentHetHelpvensterVanDitSpel_data();
+    void hulpOpentHetHelpvensterVanDitSpel();
     void afsluitenEnSluitknopVanHetBureaublad();
     void herstelBereidtOgenEnTitelVoor();
     void startenVanDeLatereSpellenDoetNogNiets_data();
@@ -226,6 +228,35 @@ void tst_Spelkader::muziekItems()
     QCOMPARE(omgeving->muziek.txtMuziek(), QString("1"));
     QCOMPARE(omgeving->speler.Log.value(0), QString("stop"));
     QVERIFY(omgeving->speler.Log.contains("speel"));
+}
+
+// "Hulp bij ZORUDUZU" opens a new help window of this game beside it, every time.
+void tst_Spelkader::hulpOpentHetHelpvensterVanDitSpel_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("venster");
+    QTest::newRow("spel 1") << 1 << "frmHelp";
+    QTest::newRow("spel 4") << 4 << "frmHelp4";
+}
+
+void tst_Spelkader::hulpOpentHetHelpvensterVanDitSpel()
+{
+    QFETCH(int, nummer);
+    QFETCH(QString, venster);
+    Maak(nummer);
+    auto helpvensters = [&venster] {
+        QList<QWidget*> gevonden;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == venster && w->isVisible())
+                gevonden << w;
+        return gevonden;
+    };
+    scherm->findChild<QAction*>("mnuHelp")->trigger();
+    scherm->findChild<QAction*>("mnuHelp")->trigger();
+    const auto open = helpvensters();
+    QCOMPARE(open.size(), 2);
+    QVERIFY(scherm->isVisible());
+    qDeleteAll(open);
 }
 
 // "Afsluiten" asks the shell to go back; a close from the desktop does the same, while a
