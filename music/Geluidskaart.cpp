@@ -28,6 +28,9 @@ bool OpenApparaat()
 
 Geluidskaart::Geluidskaart()
 {
+    // SDL would otherwise catch SIGINT and SIGTERM for an event loop this program never
+    // reads, and the program could no longer be stopped from outside.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // The sound font must be known before the first MIDI file is opened.
     Mix_SetSoundFonts(Klankbank);
     Mix_Init(MIX_INIT_MID);
