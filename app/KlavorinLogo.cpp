@@ -1,6 +1,7 @@
 #include "app/KlavorinLogo.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,12 +73,18 @@ QPixmap KlavorinLogo::Teken()
     schilder.drawArc(QRectF(45, 23, 34, 34), 100 * 16, 70 * 16);
 
     // The name, dark blue with a golden underline, and a small line beneath.
+    const QRectF naamVak(128, 52, 222, 60);
     QFont naam(QStringLiteral("Arial"));
-    naam.setPixelSize(46);
     naam.setBold(true);
     naam.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    // As large as the badge allows, whichever font stands in for Arial.
+    for (int grootte = 44; grootte > 20; --grootte) {
+        naam.setPixelSize(grootte);
+        if (QFontMetricsF(naam).horizontalAdvance(QStringLiteral("KLAVORIN")) <=
+            naamVak.width() - 12)
+            break;
+    }
     schilder.setFont(naam);
-    const QRectF naamVak(128, 52, 222, 60);
     schilder.setPen(QColor(200, 170, 90));
     schilder.drawText(naamVak.translated(2, 2), Qt::AlignCenter, QStringLiteral("KLAVORIN"));
     schilder.setPen(QColor(20, 40, 120));

@@ -1,5 +1,6 @@
 #include "app/frmEinde.h"
 
+#include "app/ZinnenPerRegel.h"
 #include "basis/Achtergrondvlak.h"
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
@@ -73,6 +74,7 @@ void frmEinde::Form_Load(const QString& naam)
     leraar->setPixmap(Plaatjes::UitBeeld("/leraar.gif"));
     leraar->setAccessibleName("de leraar");
     Opmaak::Vind<Etiket>(Vlak, "lblNaam")->setText(naam);
+    ZinnenPerRegel::Op(Opmaak::Vind<Etiket>(Vlak, "Label1"));
     Timer1.setInterval(3500);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);

@@ -56,8 +56,7 @@ std::vector<Besturing> Indeling()
             .In("FrameIntro")
             .Op(600, 4200)
             .Maat(5535, 375)
-            .Tekst("Met dank aan de leerkrachten en kinderen die alles mee uittestten!")
-            .Terugloop()
+            .Tekst("Dank aan alle juffen, meesters en testklassen!")
             .Letter(9.75, Vet)
             .Voorgrond(Rood),
     };

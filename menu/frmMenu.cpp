@@ -93,7 +93,8 @@ std::vector<Besturing> Indeling()
                             .Op(120, k.y)
                             .Maat(k.breedte, 270)
                             .Tekst(k.titel)
-                            .Achtergrond(Lichtgeel));
+                            .Achtergrond(Lichtgeel)
+                            .Letter(12));
     tabel.push_back(Besturing("cmdMuziekKeuze", S::Knop)
                         .In("fraMuziek")
                         .Op(720, 2880)

@@ -1,5 +1,6 @@
 #include "app/Productgegevens.h"
 #include "app/Toepassing.h"
+#include "app/ZinnenPerRegel.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
@@ -282,6 +283,14 @@ void tst_Toepassing::sluitknopToontAfscheidMetDeNaam()
     auto* lblNaam = Opmaak::Vind<Etiket>(einde, "lblNaam");
     QCOMPARE(lblNaam->text(), naam);
     QCOMPARE(lblNaam->textFormat(), Qt::PlainText);
+    // The farewell phrase keeps its blanks, and each phrase shows on a line of its own.
+    const QString zin = Opmaak::Vind<Etiket>(einde, "Label1")->text();
+    QCOMPARE(zin, "Vond je het de moeite waard ?" + QString(18, ' ') + "Fijn zo !" +
+                      QString(16, ' ') + "Bedankt voor je moeite en ..." + QString(10, ' ') +
+                      "tot een volgende keer !");
+    QCOMPARE(ZinnenPerRegel::Regels(zin).split('\n'),
+             QStringList({"Vond je het de moeite waard ?", "Fijn zo !",
+                          "Bedankt voor je moeite en ...", "tot een volgende keer !"}));
     QCOMPARE(einde->Timer1.interval(), 3500);
     QVERIFY(einde->Timer1.isActive());
     RuimOp();
