@@ -71,7 +71,7 @@ frmEinde::frmEinde(const QString& naam, QWidget* ouder)
 void frmEinde::Form_Load(const QString& naam)
 {
     auto* leraar = Opmaak::Vind<Beeld>(Vlak, "imgGalgje");
-    leraar->setPixmap(Plaatjes::UitBeeld("/leraar.gif"));
+    leraar->setPixmap(Plaatjes::UitBeeld("leraar.gif"));
     leraar->setAccessibleName("de leraar");
     Opmaak::Vind<Etiket>(Vlak, "lblNaam")->setText(naam);
     ZinnenPerRegel::Op(Opmaak::Vind<Etiket>(Vlak, "Label1"));

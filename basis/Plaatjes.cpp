@@ -15,7 +15,9 @@ QPixmap Plaatjes::Laad(const QString& bestand)
 
 QPixmap Plaatjes::UitBeeld(const QString& bestand)
 {
-    return Laad(Paden::Bestand("/Beeld", bestand));
+    // "leraar.gif" and "/leraar.gif" both name the same file.
+    const QString naam = bestand.startsWith(QLatin1Char('/')) ? bestand : "/" + bestand;
+    return Laad(Paden::Bestand("/Beeld", naam));
 }
 
 const QPixmap& Plaatjes::Achtergrond()

@@ -9,7 +9,7 @@ class Plaatjes
 public:
     // A missing or broken file gives an empty picture: the screen simply shows less.
     static QPixmap Laad(const QString& bestand);
-    // Shorthand for Laad(Paden::Bestand("/Beeld", bestand)).
+    // A picture of the Beeld folder by its file name, e.g. UitBeeld("leraar.gif").
     static QPixmap UitBeeld(const QString& bestand);
     // The 850 x 580 light-blue gradient, lightest at the bottom left, darkest at the top right.
     static const QPixmap& Achtergrond();

@@ -221,7 +221,7 @@ void frmMenu::VerbindBesturingen()
 
 void frmMenu::Form_Load()
 {
-    Opmaak::Vind<Beeld>(Vlak, "imgMenu")->setPixmap(Plaatjes::UitBeeld("/leraar.gif"));
+    Opmaak::Vind<Beeld>(Vlak, "imgMenu")->setPixmap(Plaatjes::UitBeeld("leraar.gif"));
     for (const Tegel& t : Tegels)
         Opmaak::Vind<Beeld>(Vlak, t.beeld)->setPixmap(Plaatjes::UitBeeld(t.bestand));
     auto* hand = Opmaak::Vind<Beeld>(Vlak, "curHand");

@@ -29,6 +29,8 @@ private slots:
     void cleanup();
     void venster_data();
     void venster();
+    void openingsprentIsGeladen_data();
+    void openingsprentIsGeladen();
     void menu_data();
     void menu();
     void paneel_data();
@@ -130,6 +132,34 @@ void tst_Spelkader::venster()
     QCOMPARE(scherm->txtOperand, QString("x"));
     QCOMPARE(scherm->txtMaximaalGetal, QString("9"));
     QCOMPARE(scherm->txtAantalOefn, QString("10"));
+}
+
+// The Ready state shows the game's opening picture, loaded from the Beeld folder.
+void tst_Spelkader::openingsprentIsGeladen_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("prent");
+    QTest::addColumn<QSize>("maat");
+    QTest::newRow("spel 1, de leraar") << 1 << "img01" << QSize(432, 528);
+    QTest::newRow("spel 1, de leerling") << 1 << "img03" << QSize(321, 397);
+    QTest::newRow("spel 2") << 2 << "img01" << QSize(801, 537);
+    QTest::newRow("spel 3") << 3 << "img02" << QSize(801, 537);
+    QTest::newRow("spel 4") << 4 << "img01" << QSize(561, 537);
+    QTest::newRow("spel 5") << 5 << "img01" << QSize(785, 537);
+    QTest::newRow("spel 6") << 6 << "img01" << QSize(785, 537);
+}
+
+void tst_Spelkader::openingsprentIsGeladen()
+{
+    QFETCH(int, nummer);
+    QFETCH(QString, prent);
+    QFETCH(QSize, maat);
+    Maak(nummer);
+    auto* beeld = scherm->findChild<QLabel*>(prent);
+    QVERIFY(beeld);
+    QVERIFY(beeld->isVisible());
+    QCOMPARE(beeld->size(), maat);
+    QVERIFY2(!beeld->pixmap().isNull(), "the picture file was not loaded");
 }
 
 // The game menu: one menu, its six items and three lines in order.
