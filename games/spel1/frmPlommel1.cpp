@@ -22,6 +22,14 @@ std::vector<Besturing> Opmaaktabel()
     std::vector<Besturing> tabel{
         Besturing("img01", S::Afbeelding).Op(5400, 0).Maat(6480, 7920),
         Besturing("img03", S::Afbeelding).Op(480, 2040).Maat(4815, 5955),
+        // The seconds lie on the stopwatch, so their row comes before it.
+        Besturing("lblTijd", S::Label)
+            .Op(1800, 6240)
+            .Maat(750, 660)
+            .Midden()
+            .Voorgrond(0x00FFFF00)
+            .Letter(27.75, Vet)
+            .Verborgen(),
         Besturing("img02", S::Afbeelding).Op(720, 5160).Maat(2775, 2715).Verborgen(),
         Besturing("cmdStart", S::Knop)
             .Op(960, 120)
@@ -135,13 +143,6 @@ std::vector<Besturing> Opmaaktabel()
             .Letter(27.75, Vet)
             .Verborgen(),
         // The seconds stand on the stopwatch in a box of fixed size.
-        Besturing("lblTijd", S::Label)
-            .Op(1800, 6240)
-            .Maat(750, 660)
-            .Midden()
-            .Voorgrond(0x00FFFF00)
-            .Letter(27.75, Vet)
-            .Verborgen(),
         frmVraagreeks::Resultatenlijst(120, 3120),
         Besturing("lblScore3", S::Label)
             .Op(3240, 7200)
