@@ -31,33 +31,14 @@ std::vector<Besturing> Opmaaktabel()
             .Letter(27.75, Vet)
             .Verborgen(),
         Besturing("img02", S::Afbeelding).Op(720, 5160).Maat(2775, 2715).Verborgen(),
-        Besturing("cmdStart", S::Knop)
-            .Op(960, 120)
-            .Maat(1935, 795)
-            .Tekst("Starten")
-            .Achtergrond(0x0000FF00)
-            .Letter(21.75),
+        frmOefening::StartRij(),
         Besturing("shp01", S::Rechthoek)
             .Op(240, 120)
             .Maat(3495, 855)
             .Rand(0x00C00000, 5)
             .Verborgen(),
-        Besturing("lblVraag4", S::Label)
-            .Op(360, 360)
-            .Maat(2280, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("de tafel van")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, Vet)
-            .Verborgen(),
-        Besturing("lblVraag2", S::Label)
-            .Op(2760, 120)
-            .Maat(780, 840)
-            .ZelfMaat()
-            .Voorgrond(0x000000C0)
-            .Letter(36, Vet)
-            .Verborgen(),
+        frmOefening::TafelTekstRij(),
+        frmOefening::TafelGetalRij(),
         Besturing("lblVraag5", S::Label)
             .Op(1200, 1080)
             .Maat(2010, 480)

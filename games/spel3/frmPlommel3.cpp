@@ -11,28 +11,9 @@ std::vector<Besturing> Opmaaktabel()
     using S = Besturing::Soort;
     std::vector<Besturing> tabel{
         Besturing("img02", S::Afbeelding).Op(0, 0).Maat(12015, 8055),
-        Besturing("cmdStart", S::Knop)
-            .Op(960, 120)
-            .Maat(1935, 795)
-            .Tekst("Starten")
-            .Achtergrond(0x0000FF00)
-            .Letter(21.75),
-        Besturing("lblVraag2", S::Label)
-            .Op(2760, 120)
-            .Maat(780, 840)
-            .ZelfMaat()
-            .Voorgrond(0x000000C0)
-            .Letter(36, Besturing::Vet)
-            .Verborgen(),
-        Besturing("lblVraag3", S::Label)
-            .Op(360, 360)
-            .Maat(2280, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("de tafel van")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, Besturing::Vet)
-            .Verborgen(),
+        frmOefening::StartRij(),
+        frmOefening::TafelGetalRij(),
+        frmOefening::TafelTekstRij("lblVraag3"),
     };
     for (const Besturing& rij : frmOefening::InstellingenRijen(frmOefening::Paneel::KlokSpel3))
         tabel.push_back(rij);

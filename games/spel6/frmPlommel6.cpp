@@ -11,12 +11,7 @@ std::vector<Besturing> Opmaaktabel()
     using S = Besturing::Soort;
     std::vector<Besturing> tabel{
         Besturing("img01", S::Afbeelding).Op(0, 0).Maat(11775, 8055),
-        Besturing("cmdStart", S::Knop)
-            .Op(960, 120)
-            .Maat(1935, 795)
-            .Tekst("Starten")
-            .Achtergrond(0x0000FF00)
-            .Letter(21.75),
+        frmOefening::StartRij(),
         Besturing("lblVraag4", S::Label)
             .Op(3960, 1560)
             .Maat(2280, 480)
