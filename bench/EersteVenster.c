@@ -3,6 +3,7 @@
  * window is mapped straight onto the root window.
  *   EersteVenster <program> [args...]
  */
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
@@ -35,6 +36,10 @@ int main(int argc, char* argv[])
     const double start = Nu();
     const pid_t kind = fork();
     if (kind == 0) {
+        /* The program must not hold our output open: whoever reads it waits for its end. */
+        const int niets = open("/dev/null", O_WRONLY);
+        dup2(niets, STDOUT_FILENO);
+        dup2(niets, STDERR_FILENO);
         execvp(argv[1], argv + 1);
         _exit(127);
     }

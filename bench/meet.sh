@@ -47,7 +47,7 @@ sleep 1
 DISPLAY=:78 openbox >/dev/null 2>&1 &
 sleep 1
 for _ in $(seq "$MENU_RUNS"); do
-    DISPLAY=:78 ./build/zoruduzu >/dev/null 2>&1 &
+    DISPLAY=:78 ./build/zoruduzu >/dev/null 2>&1 </dev/null &
     pid=$!
     sleep 6
     awk '/VmRSS/ {print $2/1024}' "/proc/$pid/status" >>"$werk/rss"
