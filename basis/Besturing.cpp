@@ -133,3 +133,9 @@ Besturing& Besturing::NatuurlijkeMaat()
     uitrekken = false;
     return *this;
 }
+
+Besturing& Besturing::VasteRand()
+{
+    vasteRand = true;
+    return *this;
+}

@@ -52,6 +52,8 @@ public:
     Besturing& Aangevinkt();
     Besturing& Tip(const QString& tip);
     Besturing& NatuurlijkeMaat();
+    // A single fixed border line around the control.
+    Besturing& VasteRand();
 
     const char* naam;
     Soort soort;
@@ -64,7 +66,7 @@ public:
     int stijl = Gewoon;
     Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop;
     bool terugloop = false, zelfMaat = false, verborgen = false, uitgeschakeld = false;
-    bool alleenLezen = false, aangevinkt = false, uitrekken = true;
+    bool alleenLezen = false, aangevinkt = false, uitrekken = true, vasteRand = false;
     int maxLengte = 0;
     int minimum = 0, maximum = 0, waarde = 0;
     QString tip;

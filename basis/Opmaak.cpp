@@ -7,6 +7,7 @@
 #include "basis/Vorm.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -16,7 +17,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 QWidget* Maak(const Besturing& rij, QWidget* ouder)
 {
@@ -152,6 +154,8 @@ void Opmaak::PasToe(QWidget* scherm, const std::vector<Besturing>& tabel)
             etiket->ZetZelfMaat(rij.zelfMaat);
         if (auto* knop = qobject_cast<QAbstractButton*>(w))
             knop->setChecked(rij.aangevinkt);
+        if (auto* kader = qobject_cast<QFrame*>(w); kader && rij.vasteRand)
+            kader->setFrameStyle(QFrame::Box | QFrame::Plain);
         if (!rij.tip.isEmpty()) {
             w->setToolTip(rij.tip);
             w->setAccessibleName(rij.tip);

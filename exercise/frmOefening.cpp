@@ -1,6 +1,7 @@
 #include "exercise/frmOefening.h"
 
 #include "basis/Achtergrondvlak.h"
+#include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Kader.h"
 #include "basis/Meldingen.h"
@@ -178,8 +179,10 @@ std::vector<Besturing> frmOefening::InstellingenRijen(Paneel paneel)
     return rijen;
 }
 
-void frmOefening::Bouw(const std::vector<Besturing>& tabel)
+void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
 {
+    for (Besturing& rij : InstellingenRijen(paneel))
+        tabel.push_back(std::move(rij));
     Opmaak::PasToe(Vlak, tabel);
 
     fraInstellen = Vind<Kader>("fraInstellen");
@@ -209,6 +212,12 @@ void frmOefening::Bouw(const std::vector<Besturing>& tabel)
     // above everything in its corner, "Starten" included.
     Picture1 = new Ogen(Vlak);
     fraInstellen->raise();
+}
+
+void frmOefening::ZetOpeningsprent(const char* naam, const QString& bestand)
+{
+    Openingsprent = Vind<Beeld>(naam);
+    OpeningsBestand = bestand;
 }
 
 void frmOefening::MaakMenu()
@@ -245,8 +254,12 @@ void frmOefening::Herstel()
     Picture1->Voorbereiden();
     Titel.Voorbereiden(windowTitle());
     LaadPlaatjes();
+    if (Openingsprent)
+        Openingsprent->setPixmap(Plaatjes::UitBeeld(OpeningsBestand));
     fraInstellen->hide();
     KlaarZetten();
+    if (Openingsprent)
+        Openingsprent->show();
     cmdStart->setEnabled(true);
     cmdStart->show();
     txtOperand = optMaal->isChecked() ? QStringLiteral("x") : QStringLiteral(":");
@@ -257,7 +270,8 @@ void frmOefening::Herstel()
 
 void frmOefening::cmdStart_Click()
 {
-    VerbergOpening();
+    if (Openingsprent)
+        Openingsprent->hide();
     cmdStart->setEnabled(false);
     cmdStart->hide();
     ToonSpel();

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Achtergrondvlak;
+class Beeld;
 class Etiket;
 class Kader;
 class Ogen;
@@ -75,10 +76,13 @@ signals:
     void AfsluitenGekozen();
 
 protected:
-    // Applies the game's layout table to the client area, links the frame's controls and
-    // puts the eyes and the settings panel in their places. Called once by the game's
-    // constructor, before its first Herstel().
-    void Bouw(const std::vector<Besturing>& tabel);
+    // Applies the game's layout table, followed by the rows of its settings panel, to the
+    // client area, links the frame's controls and puts the eyes and the settings panel in
+    // their places. Called once by the game's constructor, before its first Herstel().
+    void Bouw(std::vector<Besturing> tabel, Paneel paneel);
+    // The picture control that shows while the game is Ready, and the file it shows: the
+    // reset loads and shows it, "Starten" hides it.
+    void ZetOpeningsprent(const char* naam, const QString& bestand);
 
     // Hooks of the reset, in the order it calls them.
     virtual void LaadPlaatjes() {}
@@ -88,7 +92,6 @@ protected:
     virtual void TimersUit() {}
 
     // Hooks of "Starten".
-    virtual void VerbergOpening() {}
     virtual void ToonSpel() {}
     virtual void Beginnen() {}
 
@@ -127,6 +130,9 @@ protected:
 
 private:
     void MaakMenu();
+
+    Beeld* Openingsprent = nullptr;
+    QString OpeningsBestand;
 
     int SpelNummer;
 };

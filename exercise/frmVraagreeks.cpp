@@ -25,9 +25,9 @@ Besturing frmVraagreeks::Resultatenlijst(int x, int y)
         .Verborgen();
 }
 
-void frmVraagreeks::Bouw(const std::vector<Besturing>& tabel)
+void frmVraagreeks::Bouw(std::vector<Besturing> tabel, Paneel paneel)
 {
-    frmOefening::Bouw(tabel);
+    frmOefening::Bouw(std::move(tabel), paneel);
     lblVraag = Vind<Etiket>("lblVraag");
     txtAntwoord = Vind<QLineEdit>("txtAntwoord");
     lstOefeningen = Vind<QTreeWidget>("lstOefeningen");

@@ -36,7 +36,7 @@ public:
     QString txtOplossing;
 
 protected:
-    void Bouw(const std::vector<Besturing>& tabel);
+    void Bouw(std::vector<Besturing> tabel, Paneel paneel);
 
     void ScoreOpNul() override;
     void Beginnen() override;

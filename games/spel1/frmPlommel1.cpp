@@ -19,7 +19,7 @@ std::vector<Besturing> Opmaaktabel()
     using S = Besturing::Soort;
     constexpr int Vet = Besturing::Vet;
     constexpr int VetOnderlijnd = Besturing::Vet | Besturing::Onderlijnd;
-    std::vector<Besturing> tabel{
+    return {
         Besturing("img01", S::Afbeelding).Op(5400, 0).Maat(6480, 7920),
         Besturing("img03", S::Afbeelding).Op(480, 2040).Maat(4815, 5955),
         // The seconds lie on the stopwatch, so their row comes before it.
@@ -154,19 +154,16 @@ std::vector<Besturing> Opmaaktabel()
         Besturing("imgGoed", S::Afbeelding).Op(5400, 8880).Maat(480, 480).Verborgen(),
         Besturing("imgFout", S::Afbeelding).Op(4800, 8880).Maat(480, 480).Verborgen(),
     };
-    for (const Besturing& rij : frmOefening::InstellingenRijen(frmOefening::Paneel::KlokSpel1))
-        tabel.push_back(rij);
-    return tabel;
 }
 
 } // namespace
 
 frmPlommel1::frmPlommel1(const Diensten& d, QWidget* ouder) : frmVraagreeks(1, d, true, ouder)
 {
-    Bouw(Opmaaktabel());
+    Bouw(Opmaaktabel(), Paneel::KlokSpel1);
+    ZetOpeningsprent("img03", QStringLiteral("leerling.gif"));
     img01 = Vind<Beeld>("img01");
     img02 = Vind<Beeld>("img02");
-    img03 = Vind<Beeld>("img03");
     shp01 = Vind<Vorm>("shp01");
     lblVraag3 = Vind<Etiket>("lblVraag3");
     lblVraag4 = Vind<Etiket>("lblVraag4");
@@ -191,14 +188,12 @@ void frmPlommel1::LaadPlaatjes()
 {
     img01->setPixmap(Plaatjes::UitBeeld(QStringLiteral("leraar.gif")));
     img02->setPixmap(Plaatjes::UitBeeld(QStringLiteral("chronometer.gif")));
-    img03->setPixmap(Plaatjes::UitBeeld(QStringLiteral("leerling.gif")));
 }
 
 void frmPlommel1::KlaarZetten()
 {
     lstOefeningen->hide();
     img02->hide();
-    img03->show();
     imgControle->hide();
     lblTijd->hide();
     lblScore->hide();
@@ -215,11 +210,6 @@ void frmPlommel1::KlaarZetten()
 void frmPlommel1::TimersUit()
 {
     Klok.Uit();
-}
-
-void frmPlommel1::VerbergOpening()
-{
-    img03->hide();
 }
 
 void frmPlommel1::ToonSpel()

@@ -26,7 +26,6 @@ protected:
     void LaadPlaatjes() override;
     void KlaarZetten() override;
     void TimersUit() override;
-    void VerbergOpening() override;
     void ToonSpel() override;
     void VraagGesteld() override;
     void ReeksGedaan() override;
@@ -39,7 +38,6 @@ private:
 
     Beeld* img01 = nullptr;
     Beeld* img02 = nullptr;
-    Beeld* img03 = nullptr;
     Vorm* shp01 = nullptr;
     Etiket* lblVraag3 = nullptr;
     Etiket* lblVraag4 = nullptr;

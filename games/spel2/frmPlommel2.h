@@ -2,8 +2,6 @@
 
 #include "exercise/frmOefening.h"
 
-class Beeld;
-
 // Game 2: the child clicks the one of five rising balloons that carries the answer.
 // For now the frame with its castle picture; the balloons follow.
 class frmPlommel2 final : public frmOefening
@@ -13,11 +11,4 @@ public:
     explicit frmPlommel2(const Diensten& diensten, QWidget* ouder = nullptr);
 
     void cmdStart_Click() override;
-
-protected:
-    void LaadPlaatjes() override;
-    void KlaarZetten() override;
-
-private:
-    Beeld* img01 = nullptr;
 };

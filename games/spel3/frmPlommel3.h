@@ -2,8 +2,6 @@
 
 #include "exercise/frmOefening.h"
 
-class Beeld;
-
 // Game 3: the child uncovers a hidden animal picture tile by tile by answering the
 // question on each tile. For now the frame with its waiting picture; the board follows.
 class frmPlommel3 final : public frmOefening
@@ -13,11 +11,4 @@ public:
     explicit frmPlommel3(const Diensten& diensten, QWidget* ouder = nullptr);
 
     void cmdStart_Click() override;
-
-protected:
-    void LaadPlaatjes() override;
-    void KlaarZetten() override;
-
-private:
-    Beeld* img02 = nullptr;
 };

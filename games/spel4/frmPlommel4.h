@@ -2,8 +2,6 @@
 
 #include "exercise/frmOefening.h"
 
-class Beeld;
-
 // Game 4: the child remembers which of four jumping magician's hats hid the answer.
 // For now the frame with the big magician picture; the hats follow.
 class frmPlommel4 final : public frmOefening
@@ -13,11 +11,4 @@ public:
     explicit frmPlommel4(const Diensten& diensten, QWidget* ouder = nullptr);
 
     void cmdStart_Click() override;
-
-protected:
-    void LaadPlaatjes() override;
-    void KlaarZetten() override;
-
-private:
-    Beeld* img01 = nullptr;
 };

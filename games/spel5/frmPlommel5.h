@@ -2,8 +2,6 @@
 
 #include "exercise/frmOefening.h"
 
-class Beeld;
-
 // Game 5: a memory game of five question cards and five answer cards. For now the
 // frame with its castle picture; the cards follow.
 class frmPlommel5 final : public frmOefening
@@ -13,11 +11,4 @@ public:
     explicit frmPlommel5(const Diensten& diensten, QWidget* ouder = nullptr);
 
     void cmdStart_Click() override;
-
-protected:
-    void LaadPlaatjes() override;
-    void KlaarZetten() override;
-
-private:
-    Beeld* img01 = nullptr;
 };

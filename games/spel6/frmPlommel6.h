@@ -2,8 +2,6 @@
 
 #include "exercise/frmOefening.h"
 
-class Beeld;
-
 // Game 6: the child drags ten question cards onto their ten answer cards. For now
 // the frame with its castle picture; the cards follow.
 class frmPlommel6 final : public frmOefening
@@ -13,11 +11,4 @@ public:
     explicit frmPlommel6(const Diensten& diensten, QWidget* ouder = nullptr);
 
     void cmdStart_Click() override;
-
-protected:
-    void LaadPlaatjes() override;
-    void KlaarZetten() override;
-
-private:
-    Beeld* img01 = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "basis/Kleuren.h"
 #include "basis/Opmaak.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -53,6 +54,7 @@ void tst_Opmaak::tabelMaaktBesturingenMetNaamPlaatsEnLetter()
             .Tekst("5").Letter(18, Besturing::Vet).AlleenLezen().MaxLengte(2),
         Besturing("cmdStart", S::Knop).Op(960, 120).Maat(1935, 795).Tekst("Starten")
             .Achtergrond(0x0000FF00).Verborgen(),
+        Besturing("img02", S::Afbeelding).Maat(12015, 8055).VasteRand(),
     });
     auto* tafel = Opmaak::Vind<QLineEdit>(&scherm, "txtTafel");
     QCOMPARE(tafel->parentWidget()->objectName(), QString("fraInstellen"));
@@ -65,6 +67,8 @@ void tst_Opmaak::tabelMaaktBesturingenMetNaamPlaatsEnLetter()
     auto* start = Opmaak::Vind<QPushButton>(&scherm, "cmdStart");
     QVERIFY(start->isHidden());
     QCOMPARE(start->palette().color(QPalette::Button), QColor(0, 255, 0));
+    auto* prent = Opmaak::Vind<QLabel>(&scherm, "img02");
+    QCOMPARE(prent->frameStyle(), int(QFrame::Box | QFrame::Plain));
 }
 
 void tst_Opmaak::vroegereRijLigtBovenEnVenstersBovenLichteBesturingen()
