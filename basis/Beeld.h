@@ -1,24 +1,12 @@
 #pragma once
 
-#include <QLabel>
+#include "basis/Klikbaar.h"
 
-// A picture control: shows its picture stretched to the box (or at natural size),
-// and tells its screen about clicks and pointer moves.
-class Beeld : public QLabel
+// A picture control: an image that stretches its picture to the box, or a picture box
+// that shows its picture at natural size from the top-left corner and may hold controls.
+class Beeld : public Klikbaar
 {
     Q_OBJECT
 public:
     explicit Beeld(QWidget* ouder = nullptr);
-
-signals:
-    void Klik();
-    void Beweging();
-
-protected:
-    void mousePressEvent(QMouseEvent* gebeurtenis) override;
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
-    void mouseMoveEvent(QMouseEvent* gebeurtenis) override;
-
-private:
-    bool Ingedrukt = false;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLabel>
+
+// What labels, pictures and picture boxes share: plain text only (a child's name or a
+// file's text is never read as markup), and they tell their screen about presses, clicks
+// and pointer moves, so a game can answer a click on a picture and on the number printed
+// on it alike.
+class Klikbaar : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Klikbaar(QWidget* ouder = nullptr);
+
+signals:
+    // A press and a release of the left button on the same control, as with a button.
+    void Klik();
+    // Any mouse button went down on the control.
+    void MuisNeer(Qt::MouseButton knop);
+    void Beweging();
+
+protected:
+    void mousePressEvent(QMouseEvent* gebeurtenis) override;
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+    void mouseMoveEvent(QMouseEvent* gebeurtenis) override;
+
+private:
+    bool Ingedrukt = false;
+};
