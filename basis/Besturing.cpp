@@ -1,6 +1,11 @@
 #include "basis/Besturing.h"
 
-Besturing::Besturing(const char* naam_, Soort soort_) : naam(naam_), soort(soort_) {}
+Besturing::Besturing(const QString& naam_, Soort soort_) : naam(naam_), soort(soort_) {}
+
+QString Besturing::Reeks(const char* naam, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(naam)).arg(index);
+}
 
 Besturing& Besturing::Op(int x_, int y_)
 {
@@ -16,7 +21,7 @@ Besturing& Besturing::Maat(int breedte_, int hoogte_)
     return *this;
 }
 
-Besturing& Besturing::In(const char* ouder_)
+Besturing& Besturing::In(const QString& ouder_)
 {
     ouder = ouder_;
     return *this;
@@ -137,5 +142,17 @@ Besturing& Besturing::NatuurlijkeMaat()
 Besturing& Besturing::VasteRand()
 {
     vasteRand = true;
+    return *this;
+}
+
+Besturing& Besturing::VerdiepteRand()
+{
+    verdiepteRand = true;
+    return *this;
+}
+
+Besturing& Besturing::Ondoorzichtig()
+{
+    ondoorzichtig = true;
     return *this;
 }

@@ -28,12 +28,15 @@ public:
     };
     enum Stijl { Gewoon = 0, Vet = 1, Onderlijnd = 2 };
 
-    Besturing(const char* naam, Soort soort);
+    Besturing(const QString& naam, Soort soort);
+    // The name of element `index` of an indexed control array: Reeks("picBallon", 2) is
+    // "picBallon(2)".
+    static QString Reeks(const char* naam, int index);
 
     Besturing& Op(int x, int y);
     Besturing& Maat(int breedte, int hoogte);
     // Places the control inside a frame or picture box listed earlier in the table.
-    Besturing& In(const char* ouder);
+    Besturing& In(const QString& ouder);
     Besturing& Tekst(const QString& tekst);
     Besturing& Voorgrond(quint32 bbggrr);
     Besturing& Achtergrond(quint32 bbggrr);
@@ -54,11 +57,16 @@ public:
     Besturing& NatuurlijkeMaat();
     // A single fixed border line around the control.
     Besturing& VasteRand();
+    // The standard sunken border: two pixels, dark above and left, light below and right.
+    Besturing& VerdiepteRand();
+    // A label that fills its box with its background colour instead of letting the screen
+    // show through.
+    Besturing& Ondoorzichtig();
 
-    const char* naam;
+    QString naam;
     Soort soort;
     int x = 0, y = 0, breedte = 0, hoogte = 0;
-    const char* ouder = nullptr;
+    QString ouder; // empty: the screen itself
     QString tekst;
     std::optional<quint32> voorgrond, achtergrond, randkleur, vulling;
     int randdikte = 1;
@@ -67,6 +75,7 @@ public:
     Qt::Alignment uitlijning = Qt::AlignLeft | Qt::AlignTop;
     bool terugloop = false, zelfMaat = false, verborgen = false, uitgeschakeld = false;
     bool alleenLezen = false, aangevinkt = false, uitrekken = true, vasteRand = false;
+    bool verdiepteRand = false, ondoorzichtig = false;
     int maxLengte = 0;
     int minimum = 0, maximum = 0, waarde = 0;
     QString tip;

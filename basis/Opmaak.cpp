@@ -104,8 +104,11 @@ void ZetKleuren(QWidget* w, const Besturing& rij)
         const QColor kleur = Kleuren::Kleur(*rij.achtergrond);
         for (auto rol : {QPalette::Window, QPalette::Base, QPalette::Button})
             palet.setColor(rol, kleur);
-        // Labels and pictures stay transparent; everything else fills its box.
-        if (rij.soort != Besturing::Soort::Label && rij.soort != Besturing::Soort::Afbeelding)
+        // Labels and pictures stay transparent unless told otherwise; everything else fills
+        // its box.
+        const bool licht =
+            rij.soort == Besturing::Soort::Label || rij.soort == Besturing::Soort::Afbeelding;
+        if (!licht || rij.ondoorzichtig)
             w->setAutoFillBackground(true);
     }
     w->setPalette(palet);
@@ -130,6 +133,17 @@ void ZetLetter(QWidget* w, const Besturing& rij)
 
 } // namespace
 
+void Opmaak::Plaats(QWidget* besturing, int x, int y)
+{
+    besturing->move(Kleuren::NaarPixels(x), Kleuren::NaarPixels(y));
+}
+
+void Opmaak::NietGevonden(const QWidget* scherm, const QString& naam, const char* soort)
+{
+    qFatal("Opmaak::Vind: %s has no %s named \"%s\"", qPrintable(scherm->objectName()), soort,
+           qPrintable(naam));
+}
+
 bool Opmaak::IsVenster(Besturing::Soort soort)
 {
     using Soort = Besturing::Soort;
@@ -141,10 +155,12 @@ void Opmaak::PasToe(QWidget* scherm, const std::vector<Besturing>& tabel)
     QHash<QString, QWidget*> gemaakt;
     std::vector<QWidget*> widgets;
     for (const Besturing& rij : tabel) {
-        QWidget* ouder = rij.ouder ? gemaakt.value(QString::fromLatin1(rij.ouder)) : scherm;
-        Q_ASSERT_X(ouder, "Opmaak::PasToe", rij.naam);
+        QWidget* ouder = rij.ouder.isEmpty() ? scherm : gemaakt.value(rij.ouder);
+        if (!ouder)
+            qFatal("Opmaak::PasToe: %s lies in %s, which is not listed before it",
+                   qPrintable(rij.naam), qPrintable(rij.ouder));
         QWidget* w = Maak(rij, ouder);
-        w->setObjectName(QString::fromLatin1(rij.naam));
+        w->setObjectName(rij.naam);
         w->setGeometry(Kleuren::NaarPixels(rij.x), Kleuren::NaarPixels(rij.y),
                        Kleuren::NaarPixels(rij.breedte), Kleuren::NaarPixels(rij.hoogte));
         ZetLetter(w, rij);
@@ -154,8 +170,12 @@ void Opmaak::PasToe(QWidget* scherm, const std::vector<Besturing>& tabel)
             etiket->ZetZelfMaat(rij.zelfMaat);
         if (auto* knop = qobject_cast<QAbstractButton*>(w))
             knop->setChecked(rij.aangevinkt);
-        if (auto* kader = qobject_cast<QFrame*>(w); kader && rij.vasteRand)
-            kader->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (auto* kader = qobject_cast<QFrame*>(w)) {
+            if (rij.vasteRand)
+                kader->setFrameStyle(QFrame::Box | QFrame::Plain);
+            if (rij.verdiepteRand)
+                kader->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        }
         if (!rij.tip.isEmpty()) {
             w->setToolTip(rij.tip);
             w->setAccessibleName(rij.tip);

@@ -16,13 +16,43 @@ public:
     // one listed later.
     static void PasToe(QWidget* scherm, const std::vector<Besturing>& tabel);
 
-    // The control named `naam` on `scherm`; the name must exist in its table.
+    // The control named `naam` on `scherm`. A name that is not in the screen's table, or
+    // a control of another kind, stops the program at once with the name, in every build:
+    // a misspelled name must not turn into a null pointer used later.
     template <class T> static T* Vind(const QWidget* scherm, const QString& naam)
     {
         T* gevonden = scherm->findChild<T*>(naam);
-        Q_ASSERT_X(gevonden, "Opmaak::Vind", qPrintable(naam));
+        if (!gevonden)
+            NietGevonden(scherm, naam, T::staticMetaObject.className());
         return gevonden;
     }
 
+    // The elements naam(0) .. naam(aantal - 1) of an indexed control array, in index order.
+    template <class T>
+    static std::vector<T*> VindReeks(const QWidget* scherm, const char* naam, int aantal)
+    {
+        std::vector<T*> reeks;
+        for (int i = 0; i < aantal; ++i)
+            reeks.push_back(Vind<T>(scherm, Besturing::Reeks(naam, i)));
+        return reeks;
+    }
+
+    // Connects the click of every element of an array, picture or label, to one handler
+    // that takes the element's index: picBallon(2) calls (ontvanger->*handler)(2).
+    template <class T, class O>
+    static void KoppelKlik(const std::vector<T*>& reeks, O* ontvanger, void (O::*handler)(int))
+    {
+        for (int i = 0; i < static_cast<int>(reeks.size()); ++i)
+            QObject::connect(reeks[i], &T::Klik, ontvanger,
+                             [ontvanger, handler, i] { (ontvanger->*handler)(i); });
+    }
+
+    // Moves a control at run time to (x, y) in twips within its parent.
+    static void Plaats(QWidget* besturing, int x, int y);
+
     static bool IsVenster(Besturing::Soort soort);
+
+private:
+    [[noreturn]] static void NietGevonden(const QWidget* scherm, const QString& naam,
+                                          const char* soort);
 };

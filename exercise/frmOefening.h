@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basis/Besturing.h"
+#include "basis/Opmaak.h"
 #include "exercise/Diensten.h"
 #include "exercise/Titelrol.h"
 
@@ -102,7 +103,14 @@ protected:
     // the child is told what is wrong (a non-number is emptied) and the box gets the focus.
     bool ValideerAntwoord(QLineEdit* antwoord);
 
+    // The control `naam` of this screen's table, and the elements naam(0) .. of an array;
+    // a name not in the table stops the program with the name (Opmaak::Vind).
     template <class T> T* Vind(const char* naam) const;
+    template <class T> std::vector<T*> VindReeks(const char* naam, int aantal) const;
+
+    // The box at the end of a series or a game: the message, a blank line and the fixed
+    // invitation to play again, with the information icon. Returns once it is closed.
+    void ToonEinde(const QString& melding, const QString& titel);
 
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
     void closeEvent(QCloseEvent* gebeurtenis) override;
@@ -139,7 +147,10 @@ private:
 
 template <class T> T* frmOefening::Vind(const char* naam) const
 {
-    T* gevonden = centralWidget()->findChild<T*>(QString::fromLatin1(naam));
-    Q_ASSERT_X(gevonden, "frmOefening::Vind", naam);
-    return gevonden;
+    return Opmaak::Vind<T>(centralWidget(), QString::fromLatin1(naam));
+}
+
+template <class T> std::vector<T*> frmOefening::VindReeks(const char* naam, int aantal) const
+{
+    return Opmaak::VindReeks<T>(centralWidget(), naam, aantal);
 }
