@@ -4,7 +4,17 @@
 
 int Kleuren::NaarPixels(int twips)
 {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return NaarPixels(static_cast<double>(twips));
+}
+
+int Kleuren::NaarPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+int Kleuren::NaarTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
 }
 
 QColor Kleuren::Kleur(quint32 bbggrr)

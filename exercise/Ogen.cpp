@@ -13,7 +13,6 @@
 namespace
 {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int BeeldBreedte = 97; // eye whites and eyelid frames, pixels
 constexpr int BeeldHoogte = 49;
 constexpr int PupilMaat = 25;
@@ -188,7 +187,7 @@ Ogen::Ogen(QWidget* scherm) : QWidget(scherm)
     gemaakt[1]->ZetBeeld(Pupilbeeld());
     gemaakt[2]->ZetBeeld(Image1[Knipperaar.Knipperbeeld]);
     for (int i = 0; i < 2; ++i)
-        Plaats[i] = QPointF(Pupil[i]->x() * TwipsPerPixel, Pupil[i]->y() * TwipsPerPixel);
+        Plaats[i] = QPointF(Kleuren::NaarTwips(Pupil[i]->x()), Kleuren::NaarTwips(Pupil[i]->y()));
 
     // The game screen prepares the eyes in its reset; this keeps a tick that comes
     // before it from dividing by an unknown screen size.
@@ -204,12 +203,12 @@ void Ogen::Voorbereiden()
 {
     const QSize scherm = Schermmaat ? Schermmaat() : QSize();
     OogMeting::Maten maten{};
-    maten.OogLinks = static_cast<float>(imgOgen->x() * TwipsPerPixel);
-    maten.OogBoven = static_cast<float>(imgOgen->y() * TwipsPerPixel);
-    maten.OogBreedte = static_cast<float>(imgOgen->width() * TwipsPerPixel);
-    maten.Pupil0Breedte = static_cast<float>(Pupil[0]->width() * TwipsPerPixel);
-    maten.Pupil0Hoogte = static_cast<float>(Pupil[0]->height() * TwipsPerPixel);
-    maten.Pupil1Breedte = static_cast<float>(Pupil[1]->width() * TwipsPerPixel);
+    maten.OogLinks = static_cast<float>(Kleuren::NaarTwips(imgOgen->x()));
+    maten.OogBoven = static_cast<float>(Kleuren::NaarTwips(imgOgen->y()));
+    maten.OogBreedte = static_cast<float>(Kleuren::NaarTwips(imgOgen->width()));
+    maten.Pupil0Breedte = static_cast<float>(Kleuren::NaarTwips(Pupil[0]->width()));
+    maten.Pupil0Hoogte = static_cast<float>(Kleuren::NaarTwips(Pupil[0]->height()));
+    maten.Pupil1Breedte = static_cast<float>(Kleuren::NaarTwips(Pupil[1]->width()));
     maten.SchermBreedte = static_cast<float>(scherm.width());
     maten.SchermHoogte = static_cast<float>(scherm.height());
     Meetlat.Voorbereiden(maten);
@@ -222,8 +221,7 @@ void Ogen::tmrOgen1_Timer()
     for (int i = 0; i < 2; ++i) {
         // Fractions of a twip are kept; only the placing rounds to whole pixels.
         Plaats[i] = Meetlat.Pupil(i, wijzer);
-        Pupil[i]->move(static_cast<int>(std::lround(Plaats[i].x() / TwipsPerPixel)),
-                       static_cast<int>(std::lround(Plaats[i].y() / TwipsPerPixel)));
+        Pupil[i]->move(Kleuren::NaarPixels(Plaats[i].x()), Kleuren::NaarPixels(Plaats[i].y()));
     }
 }
 
