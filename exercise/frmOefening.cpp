@@ -343,6 +343,14 @@ bool frmOefening::ValideerAntwoord(QLineEdit* antwoord)
     return false;
 }
 
+void frmOefening::ToonEinde(const QString& melding, const QString& titel)
+{
+    diensten.meldingen.Toon(
+        this,
+        melding + QStringLiteral("\n\nNog een keertje ? Kies in het Menu 'Opnieuw beginnen'."),
+        titel, Meldingen::Icoon::Informatie);
+}
+
 void frmOefening::keyPressEvent(QKeyEvent* gebeurtenis)
 {
     const bool enter = gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter;

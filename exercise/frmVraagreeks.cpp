@@ -127,10 +127,7 @@ void frmVraagreeks::EindeReeks()
         melding = QStringLiteral("Je maakte 10 oefeningen.");
         titel = QStringLiteral("EINDE VAN DE REEKS OEFENINGEN.");
     }
-    diensten.meldingen.Toon(
-        this,
-        melding + QStringLiteral("\n\nNog een keertje ? Kies in het Menu 'Opnieuw beginnen'."),
-        titel, Meldingen::Icoon::Informatie);
+    ToonEinde(melding, titel);
     lstOefeningen->show();
     ReeksGedaan();
 }

@@ -2,9 +2,13 @@
 #include "basis/Kleuren.h"
 #include "basis/Opmaak.h"
 
+#include "basis/Beeld.h"
+
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 class tst_Opmaak : public QObject
@@ -17,6 +21,14 @@ private slots:
     void tabelMaaktBesturingenMetNaamPlaatsEnLetter();
     void vroegereRijLigtBovenEnVenstersBovenLichteBesturingen();
     void zelfMaatLabelGroeitMetZijnTekst();
+    void zelfMaatLabelHoudtDeRandVanZijnUitlijning_data();
+    void zelfMaatLabelHoudtDeRandVanZijnUitlijning();
+    void onbekendeNaamStoptHetProgrammaMetDeNaam();
+    void reeksWordtGevondenEnKlikGeeftDeIndex();
+    void klikOpEenGetalInEenPlaatvakIsAlleenVanHetGetal();
+    void muisNeerMetElkeKnop();
+    void plaatsInTwips();
+    void randenEnOndoorzichtigeLabels();
 };
 
 // &H00BBGGRR values must come out with red taken from the lowest byte.
@@ -48,14 +60,26 @@ void tst_Opmaak::tabelMaaktBesturingenMetNaamPlaatsEnLetter()
 {
     QWidget scherm;
     using S = Besturing::Soort;
-    Opmaak::PasToe(&scherm, {
-        Besturing("fraInstellen", S::Kader).Op(480, 120).Maat(2895, 3615).Tekst("Instellingen"),
-        Besturing("txtTafel", S::Tekstvak).In("fraInstellen").Op(1920, 840).Maat(555, 525)
-            .Tekst("5").Letter(18, Besturing::Vet).AlleenLezen().MaxLengte(2),
-        Besturing("cmdStart", S::Knop).Op(960, 120).Maat(1935, 795).Tekst("Starten")
-            .Achtergrond(0x0000FF00).Verborgen(),
-        Besturing("img02", S::Afbeelding).Maat(12015, 8055).VasteRand(),
-    });
+    Opmaak::PasToe(
+        &scherm,
+        {
+            Besturing("fraInstellen", S::Kader).Op(480, 120).Maat(2895, 3615).Tekst("Instellingen"),
+            Besturing("txtTafel", S::Tekstvak)
+                .In("fraInstellen")
+                .Op(1920, 840)
+                .Maat(555, 525)
+                .Tekst("5")
+                .Letter(18, Besturing::Vet)
+                .AlleenLezen()
+                .MaxLengte(2),
+            Besturing("cmdStart", S::Knop)
+                .Op(960, 120)
+                .Maat(1935, 795)
+                .Tekst("Starten")
+                .Achtergrond(0x0000FF00)
+                .Verborgen(),
+            Besturing("img02", S::Afbeelding).Maat(12015, 8055).VasteRand(),
+        });
     auto* tafel = Opmaak::Vind<QLineEdit>(&scherm, "txtTafel");
     QCOMPARE(tafel->parentWidget()->objectName(), QString("fraInstellen"));
     QCOMPARE(tafel->geometry(), QRect(128, 56, 37, 35));
@@ -76,10 +100,10 @@ void tst_Opmaak::vroegereRijLigtBovenEnVenstersBovenLichteBesturingen()
     QWidget scherm;
     using S = Besturing::Soort;
     Opmaak::PasToe(&scherm, {
-        Besturing("lblBoven", S::Label).Maat(1500, 1500),
-        Besturing("imgOnder", S::Afbeelding).Maat(1500, 1500),
-        Besturing("cmdKnop", S::Knop).Maat(1500, 1500),
-    });
+                                Besturing("lblBoven", S::Label).Maat(1500, 1500),
+                                Besturing("imgOnder", S::Afbeelding).Maat(1500, 1500),
+                                Besturing("cmdKnop", S::Knop).Maat(1500, 1500),
+                            });
     const auto volgorde = scherm.children(); // bottom first
     QStringList namen;
     for (QObject* kind : volgorde)
@@ -91,7 +115,9 @@ void tst_Opmaak::zelfMaatLabelGroeitMetZijnTekst()
 {
     QWidget scherm;
     Opmaak::PasToe(&scherm, {Besturing("lblNaam", Besturing::Soort::Label)
-                                 .Op(5520, 6000).Maat(300, 510).Letter(21.75, Besturing::Vet)
+                                 .Op(5520, 6000)
+                                 .Maat(300, 510)
+                                 .Letter(21.75, Besturing::Vet)
                                  .ZelfMaat()});
     auto* naam = Opmaak::Vind<Etiket>(&scherm, "lblNaam");
     naam->setText("Maximiliaan-Alexander");
@@ -101,5 +127,194 @@ void tst_Opmaak::zelfMaatLabelGroeitMetZijnTekst()
     QCOMPARE(naam->textFormat(), Qt::PlainText);
 }
 
-QTEST_MAIN(tst_Opmaak)
+// A label sized to its text keeps the edge its alignment names, for longer and shorter
+// texts than its design box, and however often its text changes.
+void tst_Opmaak::zelfMaatLabelHoudtDeRandVanZijnUitlijning_data()
+{
+    QTest::addColumn<int>("uitlijning");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<QString>("rand");
+    for (const QString& tekst : {QString("1"), QString("10000000")}) {
+        const QString lang = tekst.size() > 1 ? "langer" : "korter";
+        QTest::addRow("links, %s", qPrintable(lang)) << int(Qt::AlignLeft) << tekst << "links";
+        QTest::addRow("rechts, %s", qPrintable(lang)) << int(Qt::AlignRight) << tekst << "rechts";
+        QTest::addRow("midden, %s", qPrintable(lang)) << int(Qt::AlignHCenter) << tekst << "midden";
+    }
+}
+
+void tst_Opmaak::zelfMaatLabelHoudtDeRandVanZijnUitlijning()
+{
+    QFETCH(int, uitlijning);
+    QFETCH(QString, tekst);
+    QFETCH(QString, rand);
+    QWidget scherm;
+    Besturing rij = Besturing("lblScore2", Besturing::Soort::Label)
+                        .Op(2595, 4200)
+                        .Maat(1500, 660)
+                        .Letter(27.75, Besturing::Vet)
+                        .ZelfMaat();
+    if (uitlijning == Qt::AlignRight)
+        rij.Rechts();
+    else if (uitlijning == Qt::AlignHCenter)
+        rij.Midden();
+    Opmaak::PasToe(&scherm, {rij});
+    auto* label = Opmaak::Vind<Etiket>(&scherm, "lblScore2");
+    const QRect ontwerp(173, 280, 100, 44);
+    for (const QString& t : {tekst, QString("22"), tekst}) {
+        label->setText(t);
+        QCOMPARE(label->width(), label->sizeHint().width());
+        if (rand == "links")
+            QCOMPARE(label->x(), ontwerp.left());
+        else if (rand == "rechts")
+            QCOMPARE(label->geometry().right(), ontwerp.right());
+        else
+            QVERIFY(qAbs(label->geometry().center().x() - ontwerp.center().x()) <= 1);
+    }
+    // Placed anew by the screen, it anchors where it now stands.
+    label->move(400, 280);
+    const QRect daar = label->geometry();
+    label->setText("333");
+    if (rand == "links")
+        QCOMPARE(label->x(), daar.left());
+    else if (rand == "rechts")
+        QCOMPARE(label->geometry().right(), daar.right());
+    else
+        QVERIFY(qAbs(label->geometry().center().x() - daar.center().x()) <= 1);
+}
+
+// A misspelled control name stops the program at once, naming the control, in every
+// build; run in a child process of this test.
+void tst_Opmaak::onbekendeNaamStoptHetProgrammaMetDeNaam()
+{
+    QProcess kind;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert("ZOEK_ONBEKENDE_BESTURING", "1");
+    kind.setProcessEnvironment(omgeving);
+    kind.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(kind.waitForFinished(30000));
+    QCOMPARE(kind.exitStatus(), QProcess::CrashExit);
+    const QString fout = QString::fromUtf8(kind.readAllStandardError());
+    QVERIFY2(fout.contains("lblNergens"), qPrintable(fout));
+    QVERIFY2(fout.contains("Etiket"), qPrintable(fout));
+}
+
+// An indexed array is found in index order, and a click on element i reaches the one
+// handler with i.
+void tst_Opmaak::reeksWordtGevondenEnKlikGeeftDeIndex()
+{
+    struct Ontvanger : QObject {
+        QList<int> klikken;
+        void picBallon_Click(int index) { klikken << index; }
+    } ontvanger;
+    QWidget scherm;
+    std::vector<Besturing> tabel;
+    for (int i = 0; i < 5; ++i)
+        tabel.push_back(Besturing(Besturing::Reeks("picBallon", i), Besturing::Soort::Plaatvak)
+                            .Op(120 + 2400 * i, 0)
+                            .Maat(2175, 2775));
+    Opmaak::PasToe(&scherm, tabel);
+    const auto ballonnen = Opmaak::VindReeks<Beeld>(&scherm, "picBallon", 5);
+    QCOMPARE(ballonnen.size(), size_t(5));
+    QCOMPARE(ballonnen[3]->objectName(), QString("picBallon(3)"));
+    Opmaak::KoppelKlik(ballonnen, &ontvanger, &Ontvanger::picBallon_Click);
+    QTest::mouseClick(ballonnen[3], Qt::LeftButton);
+    QTest::mouseClick(ballonnen[0], Qt::LeftButton);
+    QCOMPARE(ontvanger.klikken, QList<int>({3, 0}));
+}
+
+// The number printed on a balloon is a control of its own: a click on it is its click
+// alone, not also a click on the balloon beneath; a disabled picture gives no click.
+void tst_Opmaak::klikOpEenGetalInEenPlaatvakIsAlleenVanHetGetal()
+{
+    QWidget scherm;
+    Opmaak::PasToe(&scherm,
+                   {
+                       Besturing("picBallon(0)", Besturing::Soort::Plaatvak).Maat(2175, 2775),
+                       Besturing("lblBallon(0)", Besturing::Soort::Label)
+                           .In("picBallon(0)")
+                           .Op(720, 960)
+                           .Maat(825, 840)
+                           .Tekst("35"),
+                   });
+    scherm.show();
+    auto* ballon = Opmaak::Vind<Beeld>(&scherm, "picBallon(0)");
+    auto* getal = Opmaak::Vind<Etiket>(&scherm, "lblBallon(0)");
+    QSignalSpy ballonKlik(ballon, &Klikbaar::Klik);
+    QSignalSpy getalKlik(getal, &Klikbaar::Klik);
+    QTest::mouseClick(getal, Qt::LeftButton);
+    QCOMPARE(getalKlik.count(), 1);
+    QCOMPARE(ballonKlik.count(), 0);
+    QTest::mouseClick(ballon, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(ballonKlik.count(), 1);
+    ballon->setEnabled(false);
+    QTest::mouseClick(ballon, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(ballonKlik.count(), 1);
+    // A right click is no click, but it is a press.
+    ballon->setEnabled(true);
+    QSignalSpy neer(ballon, &Klikbaar::MuisNeer);
+    QTest::mouseClick(ballon, Qt::RightButton, {}, QPoint(5, 5));
+    QCOMPARE(ballonKlik.count(), 1);
+    QCOMPARE(neer.count(), 1);
+}
+
+void tst_Opmaak::muisNeerMetElkeKnop()
+{
+    Etiket kaart;
+    QSignalSpy neer(&kaart, &Klikbaar::MuisNeer);
+    for (Qt::MouseButton knop : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        QTest::mousePress(&kaart, knop);
+    QCOMPARE(neer.count(), 3);
+    QCOMPARE(neer.at(1).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+void tst_Opmaak::plaatsInTwips()
+{
+    QWidget ballon;
+    Opmaak::Plaats(&ballon, 120, 8400 - 24 * 120);
+    QCOMPARE(ballon.pos(), QPoint(8, 368));
+    Opmaak::Plaats(&ballon, 120, -2880);
+    QCOMPARE(ballon.pos(), QPoint(8, -192));
+    QCOMPARE(Kleuren::NaarPixels(92.5), 6);
+    QCOMPARE(Kleuren::NaarTwips(97), 1455);
+}
+
+void tst_Opmaak::randenEnOndoorzichtigeLabels()
+{
+    QWidget scherm;
+    using S = Besturing::Soort;
+    Opmaak::PasToe(&scherm,
+                   {
+                       Besturing("picVraag(0)", S::Plaatvak)
+                           .Maat(2415, 2295)
+                           .Achtergrond(0x00C00000)
+                           .VerdiepteRand(),
+                       Besturing("lblKaart1(0)", S::Label)
+                           .Maat(2475, 615)
+                           .Achtergrond(0x00FF0000)
+                           .Ondoorzichtig()
+                           .VasteRand(),
+                       Besturing("lblVraag", S::Label).Maat(2430, 720).Achtergrond(0x00FF0000),
+                   });
+    auto* tegel = Opmaak::Vind<Beeld>(&scherm, "picVraag(0)");
+    QCOMPARE(tegel->frameStyle(), int(QFrame::WinPanel | QFrame::Sunken));
+    QCOMPARE(tegel->contentsRect().size(), QSize(161 - 4, 153 - 4));
+    auto* kaart = Opmaak::Vind<Etiket>(&scherm, "lblKaart1(0)");
+    QVERIFY(kaart->autoFillBackground());
+    QCOMPARE(kaart->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QCOMPARE(kaart->frameStyle(), int(QFrame::Box | QFrame::Plain));
+    QVERIFY(!Opmaak::Vind<Etiket>(&scherm, "lblVraag")->autoFillBackground());
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication toepassing(argc, argv);
+    if (qEnvironmentVariableIsSet("ZOEK_ONBEKENDE_BESTURING")) {
+        QWidget scherm;
+        scherm.setObjectName("frmPlommel2");
+        Opmaak::Vind<Etiket>(&scherm, "lblNergens");
+        return 0;
+    }
+    tst_Opmaak proef;
+    return QTest::qExec(&proef, argc, argv);
+}
 #include "tst_Opmaak.moc"
