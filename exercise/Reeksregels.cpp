@@ -17,6 +17,16 @@ int Reeksregels::Trekking(double r, int m)
     return laag % 2 == 0 ? laag : laag + 1;
 }
 
+int Reeksregels::Geheel(double r, int n)
+{
+    return static_cast<int>(std::floor(r * n));
+}
+
+QString Reeksregels::Vraagtekst(const QString& getal, const QString& operand, const QString& tafel)
+{
+    return QStringLiteral("%1 %2 %3").arg(getal, operand, tafel);
+}
+
 QString Reeksregels::Oplossing(bool maal, int tafel, int getal1, const QLocale& taal)
 {
     if (maal)

@@ -11,6 +11,11 @@ public:
     // The whole number nearest to r * m + 1, a half going to the even neighbour: with
     // m = 9 this gives 1 .. 10, with 1 and 10 half as likely as the others.
     static int Trekking(double r, int m);
+    // Every other draw (places, orders, pictures): the integer part of r * n, 0 .. n - 1.
+    static int Geheel(double r, int n);
+
+    // A question as the child reads it: "7 x 5", "35 : 5".
+    static QString Vraagtekst(const QString& getal, const QString& operand, const QString& tafel);
 
     // The solution as text: the product for "maaltafel", the quotient getal1 / tafel for
     // "deeltafel". A quotient that is not whole (only when the kind changed while a

@@ -80,8 +80,8 @@ void frmVraagreeks::NieuweVraag()
     Tafel = static_cast<qint16>(txtTafel->text().toInt());
     const int trekking = Reeksregels::Trekking(diensten.toeval.Trek(), txtMaximaalGetal.toInt());
     Getal1 = optMaal->isChecked() ? trekking : Tafel * trekking;
-    lblVraag->setText(QStringLiteral("%1 %2 %3")
-                          .arg(QString::number(Getal1), txtOperand, QString::number(Tafel)));
+    lblVraag->setText(
+        Reeksregels::Vraagtekst(QString::number(Getal1), txtOperand, QString::number(Tafel)));
     txtAntwoord->clear();
     VraagGesteld();
 }

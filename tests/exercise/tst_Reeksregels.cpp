@@ -9,6 +9,10 @@ private slots:
     void trekkingRondtHalfNaarEven_data();
     void trekkingRondtHalfNaarEven();
     void trekkingGeeftEenEnTienHalfZoVaak();
+    void geheelIsHetGeheleDeel_data();
+    void geheelIsHetGeheleDeel();
+    void vraagtekst_data();
+    void vraagtekst();
     void oplossing_data();
     void oplossing();
     void isGetal_data();
@@ -58,6 +62,59 @@ void tst_Reeksregels::trekkingGeeftEenEnTienHalfZoVaak()
     QCOMPARE(tellingen[10], 1000);
     for (int waarde = 2; waarde <= 9; ++waarde)
         QCOMPARE(tellingen[waarde], 2000);
+}
+
+// The other draws take the integer part of r * n: never rounded up, never n itself.
+void tst_Reeksregels::geheelIsHetGeheleDeel_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("verwacht");
+    QTest::newRow("r=0") << 0.0 << 5 << 0;
+    QTest::newRow("net onder een vijfde") << 0.1999 << 5 << 0;
+    QTest::newRow("een vijfde") << 0.2 << 5 << 1;
+    QTest::newRow("0.7 van 5") << 0.7 << 5 << 3;
+    QTest::newRow("bijna 1 van 5") << 0.999999 << 5 << 4;
+    QTest::newRow("0.95 van 10") << 0.95 << 10 << 9;
+    QTest::newRow("0.09 van 10") << 0.09 << 10 << 0;
+}
+
+void tst_Reeksregels::geheelIsHetGeheleDeel()
+{
+    QFETCH(double, r);
+    QFETCH(int, n);
+    QFETCH(int, verwacht);
+    QCOMPARE(Reeksregels::Geheel(r, n), verwacht);
+}
+
+// A question reads number, blank, operator, blank, table.
+void tst_Reeksregels::vraagtekst_data()
+{
+    QTest::addColumn<QString>("getal");
+    QTest::addColumn<QString>("operand");
+    QTest::addColumn<QString>("tafel");
+    QTest::addColumn<QString>("verwacht");
+    QTest::newRow("7 x 5") << "7"
+                           << "x"
+                           << "5"
+                           << "7 x 5";
+    QTest::newRow("35 : 5") << "35"
+                            << ":"
+                            << "5"
+                            << "35 : 5";
+    QTest::newRow("100 : 10") << "100"
+                              << ":"
+                              << "10"
+                              << "100 : 10";
+}
+
+void tst_Reeksregels::vraagtekst()
+{
+    QFETCH(QString, getal);
+    QFETCH(QString, operand);
+    QFETCH(QString, tafel);
+    QFETCH(QString, verwacht);
+    QCOMPARE(Reeksregels::Vraagtekst(getal, operand, tafel), verwacht);
 }
 
 // Products and whole quotients are plain digits; a broken quotient follows the locale.
