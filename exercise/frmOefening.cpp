@@ -7,6 +7,7 @@
 #include "basis/Meldingen.h"
 #include "basis/Opmaak.h"
 #include "basis/Plaatjes.h"
+#include "exercise/Aftelling.h"
 #include "exercise/Ogen.h"
 #include "exercise/Reeksregels.h"
 #include "help/frmHelp.h"
@@ -218,6 +219,26 @@ void frmOefening::ZetOpeningsprent(const char* naam, const QString& bestand)
 {
     Openingsprent = Vind<Beeld>(naam);
     OpeningsBestand = bestand;
+}
+
+void frmOefening::KoppelKlok(Aftelling& klok, QLabel* lblTijd, QWidget* klokbeeld)
+{
+    klok.Koppel(lblTijd, klokbeeld);
+    Antwoordklok = &klok;
+}
+
+void frmOefening::KlokVolgtSchakelaar()
+{
+    const bool aan = chkTijd->isChecked();
+    Antwoordklok->Toon(aan);
+    if (aan)
+        Antwoordklok->Aan();
+}
+
+void frmOefening::chkTijd_Click()
+{
+    if (Antwoordklok)
+        Antwoordklok->Toon(chkTijd->isChecked());
 }
 
 void frmOefening::MaakMenu()

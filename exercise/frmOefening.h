@@ -10,12 +10,14 @@
 #include <vector>
 
 class Achtergrondvlak;
+class Aftelling;
 class Beeld;
 class Etiket;
 class Kader;
 class Ogen;
 class QAction;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -53,7 +55,8 @@ public:
     virtual void cmdStart_Click();
     void cmdSluiten_Click();
     void scrTafels_Change();
-    virtual void chkTijd_Click() {}
+    // The clock switch of games 1 and 3: the clock shows at once exactly when it is ticked.
+    void chkTijd_Click();
     void mnuOpnieuw_Click();
     void mnuInstellen_Click();
     void mnuHelp_Click();
@@ -84,6 +87,13 @@ protected:
     // The picture control that shows while the game is Ready, and the file it shows: the
     // reset loads and shows it, "Starten" hides it.
     void ZetOpeningsprent(const char* naam, const QString& bestand);
+
+    // Games 1 and 3 hand the frame their answer clock with its label and stopwatch, so that
+    // the clock switch works the same in both.
+    void KoppelKlok(Aftelling& klok, QLabel* lblTijd, QWidget* klokbeeld);
+    // The clock switch applied ("Starten" in game 1, a tile click in game 3): the clock
+    // shows exactly when the switch is ticked, and then runs on from where it stands.
+    void KlokVolgtSchakelaar();
 
     // Hooks of the reset, in the order it calls them.
     virtual void LaadPlaatjes() {}
@@ -141,6 +151,7 @@ private:
 
     Beeld* Openingsprent = nullptr;
     QString OpeningsBestand;
+    Aftelling* Antwoordklok = nullptr;
 
     int SpelNummer;
 };

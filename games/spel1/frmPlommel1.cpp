@@ -176,7 +176,7 @@ frmPlommel1::frmPlommel1(const Diensten& d, QWidget* ouder) : frmVraagreeks(1, d
     cmdControleer = Vind<QPushButton>("cmdControleer");
     cmdVolgende = Vind<QPushButton>("cmdVolgende");
 
-    Klok.Koppel(lblTijd, img02);
+    KoppelKlok(Klok, lblTijd, img02);
     connect(&Klok.tmrTijd, &QTimer::timeout, this, &frmPlommel1::tmrTijd_Timer);
     connect(cmdControleer, &QPushButton::clicked, this, &frmPlommel1::cmdControleer_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &frmPlommel1::cmdVolgende_Click);
@@ -217,9 +217,7 @@ void frmPlommel1::ToonSpel()
     cmdControleer->setEnabled(true);
     cmdControleer->show();
     ToonVraagdelen(true);
-    Klok.Toon(chkTijd->isChecked());
-    if (chkTijd->isChecked())
-        Klok.Aan();
+    KlokVolgtSchakelaar();
 }
 
 void frmPlommel1::ToonVraagdelen(bool zichtbaar)
@@ -270,11 +268,6 @@ void frmPlommel1::cmdVolgende_Click()
     cmdVolgende->setEnabled(false);
     cmdVolgende->hide();
     NieuweVraag();
-}
-
-void frmPlommel1::chkTijd_Click()
-{
-    Klok.Toon(chkTijd->isChecked());
 }
 
 void frmPlommel1::tmrTijd_Timer()

@@ -17,7 +17,6 @@ public:
 
     void cmdControleer_Click();
     void cmdVolgende_Click();
-    void chkTijd_Click() override;
     void tmrTijd_Timer();
 
     Aftelling Klok{Aftelling::Regel::PerVraag};
