@@ -1,17 +1,167 @@
 #include "games/spel3/frmPlommel3.h"
 
+#include "basis/Beeld.h"
+#include "basis/Etiket.h"
+#include "basis/Plaatjes.h"
+#include "basis/Toeval.h"
+#include "exercise/Gezicht.h"
+#include "exercise/Reeksregels.h"
+#include "music/Geluid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 namespace
 {
 
 std::vector<Besturing> Opmaaktabel()
 {
     using S = Besturing::Soort;
-    return {
-        Besturing("img02", S::Afbeelding).Op(0, 0).Maat(12015, 8055).VasteRand(),
+    constexpr int Vet = Besturing::Vet;
+    constexpr int VetOnderlijnd = Besturing::Vet | Besturing::Onderlijnd;
+    std::vector<Besturing> tabel;
+    // An earlier tile lies above a later one: tile 4 above tile 9 in the centre cell.
+    for (int i = 0; i < Vakjesraster::AantalVakjes; ++i) {
+        const QPoint plaats = Vakjesraster::Plaats(i);
+        tabel.push_back(Besturing(Besturing::Reeks("picVraag", i), S::Plaatvak)
+                            .Op(plaats.x(), plaats.y())
+                            .Maat(Vakjesraster::Breedte, Vakjesraster::Hoogte)
+                            .Achtergrond(0x00C00000)
+                            .VerdiepteRand()
+                            .Uitgeschakeld()
+                            .Verborgen());
+    }
+    for (int i = 0; i < Vakjesraster::AantalVakjes; ++i) {
+        tabel.push_back(Besturing(Besturing::Reeks("lblVraag", i), S::Label)
+                            .In(Besturing::Reeks("picVraag", i))
+                            .Op(Vakjesraster::VraagLinks(i), 720)
+                            .Maat(1890, 660)
+                            .ZelfMaat()
+                            .Voorgrond(0x0000FFFF)
+                            .Letter(27.75, Vet)
+                            .Uitgeschakeld()
+                            .Verborgen());
+    }
+    const std::vector<Besturing> rest{
+        Besturing("cmdControleer", S::Knop)
+            .Op(9000, 3360)
+            .Maat(1935, 795)
+            .Tekst("Juist ?")
+            .Achtergrond(0x0000FFFF)
+            .Letter(21.75)
+            .Uitgeschakeld()
+            .Verborgen(),
+        Besturing("txtAntwoord", S::Tekstvak)
+            .Op(9240, 2160)
+            .Maat(1455, 870)
+            .Midden()
+            .Achtergrond(0x00C0FFFF)
+            .Voorgrond(0x00FF0000)
+            .Letter(36, Vet)
+            .Verborgen(),
         frmOefening::StartRij(),
+        Besturing("imgMan", S::Afbeelding).Op(7680, 120).Maat(4215, 7815).Verborgen(),
+        // The seconds lie on the stopwatch, so their row comes before it.
+        Besturing("lblTijd", S::Label)
+            .Op(9600, 6240)
+            .Maat(750, 660)
+            .Midden()
+            .Tekst("30")
+            .Voorgrond(0x00FFFF00)
+            .Letter(27.75, Vet)
+            .Verborgen(),
+        Besturing("img03", S::Afbeelding).Op(8520, 5160).Maat(2775, 2715).Verborgen(),
+        Besturing("lblKlik", S::Label)
+            .Op(7680, 120)
+            .Maat(4890, 720)
+            .Midden()
+            .ZelfMaat()
+            .Tekst("klik op een vakje")
+            .Voorgrond(0x000000FF)
+            .Letter(27.75, Vet)
+            .Verborgen(),
+        Besturing("imgKlik", S::Afbeelding).Op(8160, 1080).Maat(3495, 6735).Verborgen(),
+        Besturing("img02", S::Afbeelding).Op(0, 0).Maat(12015, 8055).VasteRand(),
+        Besturing("lblOpdracht", S::Label)
+            .Op(8760, 720)
+            .Maat(2430, 720)
+            .Midden()
+            .ZelfMaat()
+            .Voorgrond(0x000000C0)
+            .Letter(36, Vet)
+            .Verborgen(),
+        Besturing("lblVraag5", S::Label)
+            .Op(8280, 1560)
+            .Maat(3420, 480)
+            .Midden()
+            .ZelfMaat()
+            .Tekst("tik je antwoord in")
+            .Voorgrond(0x00C00000)
+            .Letter(20.25, Vet)
+            .Verborgen(),
+        // The hidden animal covers exactly the nine cells of the tiles.
+        Besturing("img01", S::Afbeelding).Op(360, 1080).Maat(7215, 6855).VasteRand().Verborgen(),
+        Besturing("imgControle", S::Afbeelding)
+            .Op(8160, 3360)
+            .Maat(735, 735)
+            .VasteRand()
+            .Verborgen(),
+        Besturing("imgFout", S::Afbeelding).Op(6960, 8880).Maat(480, 480).Verborgen(),
+        Besturing("imgGoed", S::Afbeelding).Op(7560, 8880).Maat(480, 480).Verborgen(),
         frmOefening::TafelGetalRij(),
         frmOefening::TafelTekstRij("lblVraag3"),
+        // The score line reads "score :", the score, "op", the number of judged answers;
+        // the two numbers are sized to their text from a one-digit box.
+        Besturing("lblAantalOefeningen", S::Label)
+            .Op(11280, 4320)
+            .Maat(315, 660)
+            .ZelfMaat()
+            .Tekst("0")
+            .Voorgrond(0x000000C0)
+            .Letter(27.75, Vet)
+            .Verborgen(),
+        Besturing("lblScore", S::Label)
+            .Op(9960, 4320)
+            .Maat(315, 660)
+            .Rechts()
+            .ZelfMaat()
+            .Tekst("0")
+            .Voorgrond(0x000000C0)
+            .Letter(27.75, Vet)
+            .Verborgen(),
+        Besturing("lblScore3", S::Label)
+            .Op(8280, 4440)
+            .Maat(1380, 480)
+            .Midden()
+            .ZelfMaat()
+            .Tekst("score :")
+            .Voorgrond(0x00C00000)
+            .Letter(20.25, VetOnderlijnd)
+            .Verborgen(),
+        Besturing("lblScore4", S::Label)
+            .Op(10440, 4320)
+            .Maat(690, 660)
+            .Midden()
+            .ZelfMaat()
+            .Tekst("op")
+            .Voorgrond(0x000000C0)
+            .Letter(27.75, Vet)
+            .Verborgen(),
+        Besturing("lblVraag4", S::Label)
+            .Op(9000, 240)
+            .Maat(2010, 480)
+            .Midden()
+            .ZelfMaat()
+            .Tekst("hoeveel is")
+            .Voorgrond(0x00C00000)
+            .Letter(20.25, Vet)
+            .Verborgen(),
     };
+    tabel.insert(tabel.end(), rest.begin(), rest.end());
+    return tabel;
 }
 
 } // namespace
@@ -20,10 +170,281 @@ frmPlommel3::frmPlommel3(const Diensten& d, QWidget* ouder) : frmOefening(3, d, 
 {
     Bouw(Opmaaktabel(), Paneel::KlokSpel3);
     ZetOpeningsprent("img02", QStringLiteral("kasteel2.jpg"));
+    picVraag = VindReeks<Beeld>("picVraag", Vakjesraster::AantalVakjes);
+    lblVraag = VindReeks<Etiket>("lblVraag", Vakjesraster::AantalVakjes);
+    img01 = Vind<Beeld>("img01");
+    img03 = Vind<Beeld>("img03");
+    imgKlik = Vind<Beeld>("imgKlik");
+    imgMan = Vind<Beeld>("imgMan");
+    imgControle = Vind<Beeld>("imgControle");
+    imgGoed = Vind<Beeld>("imgGoed");
+    imgFout = Vind<Beeld>("imgFout");
+    lblKlik = Vind<Etiket>("lblKlik");
+    lblOpdracht = Vind<Etiket>("lblOpdracht");
+    lblVraag3 = Vind<Etiket>("lblVraag3");
+    lblVraag4 = Vind<Etiket>("lblVraag4");
+    lblVraag5 = Vind<Etiket>("lblVraag5");
+    lblScore = Vind<Etiket>("lblScore");
+    lblScore3 = Vind<Etiket>("lblScore3");
+    lblScore4 = Vind<Etiket>("lblScore4");
+    lblAantalOefeningen = Vind<Etiket>("lblAantalOefeningen");
+    lblTijd = Vind<Etiket>("lblTijd");
+    txtAntwoord = Vind<QLineEdit>("txtAntwoord");
+    cmdControleer = Vind<QPushButton>("cmdControleer");
+
+    imgGoed->setPixmap(Gezicht::Lachend());
+    imgFout->setPixmap(Gezicht::Droevig());
+
+    // A tile and the question printed on it answer a click alike.
+    Opmaak::KoppelKlik(picVraag, this, &frmPlommel3::picVraag_Click);
+    Opmaak::KoppelKlik(lblVraag, this, &frmPlommel3::lblVraag_Click);
+    connect(cmdControleer, &QPushButton::clicked, this, &frmPlommel3::cmdControleer_Click);
+
+    KoppelKlok(Klok, lblTijd, img03);
+    connect(&Klok.tmrTijd, &QTimer::timeout, this, &frmPlommel3::tmrTijd_Timer);
+    tmrControle.setInterval(1200);
+    connect(&tmrControle, &QTimer::timeout, this, &frmPlommel3::tmrControle_Timer);
+
     Herstel();
 }
 
-void frmPlommel3::cmdStart_Click()
+void frmPlommel3::LaadPlaatjes()
 {
-    // The game itself is not on this screen yet: "Starten" leaves the screen as it is.
+    img03->setPixmap(Plaatjes::UitBeeld(QStringLiteral("chronometer.gif")));
+    imgKlik->setPixmap(Plaatjes::UitBeeld(QStringLiteral("vraagteken1.gif")));
+    imgMan->setPixmap(Plaatjes::UitBeeld(QStringLiteral("manmethond.gif")));
+}
+
+void frmPlommel3::KlaarZetten()
+{
+    for (QWidget* w : {img01, img03, imgKlik, imgMan, imgControle})
+        w->hide();
+    // The settings can be changed only before "Starten".
+    mnuInstellen->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             lblKlik, lblVraag2, lblVraag3, lblVraag4, lblVraag5, lblOpdracht, lblScore, lblScore3,
+             lblScore4, lblAantalOefeningen, lblTijd, txtAntwoord})
+        w->hide();
+    cmdControleer->setEnabled(false);
+    cmdControleer->hide();
+    Klok.Beginwaarde();
+    for (int i = 0; i < Vakjesraster::AantalVakjes; ++i) {
+        lblVraag[i]->setText(QString());
+        lblVraag[i]->setEnabled(false);
+        lblVraag[i]->hide();
+        picVraag[i]->setEnabled(false);
+        picVraag[i]->hide();
+    }
+}
+
+void frmPlommel3::ScoreOpNul()
+{
+    AantalJuist = 0;
+    lblScore->setText(QStringLiteral("0"));
+    AantalGemaakt = 0;
+    lblAantalOefeningen->setText(QStringLiteral("0"));
+}
+
+void frmPlommel3::TimersUit()
+{
+    tmrControle.stop();
+    Klok.Uit();
+}
+
+void frmPlommel3::ToonSpel()
+{
+    mnuInstellen->setEnabled(false);
+    imgKlik->show();
+    for (int i = 0; i < Vakjesraster::AantalVakjes; ++i) {
+        lblVraag[i]->setEnabled(true);
+        lblVraag[i]->show();
+        picVraag[i]->setEnabled(true);
+        picVraag[i]->show();
+    }
+    lblKlik->show();
+    lblVraag2->show();
+    lblVraag3->show();
+}
+
+void frmPlommel3::Beginnen()
+{
+    NieuweReeks();
+}
+
+void frmPlommel3::NieuweReeks()
+{
+    imgControle->hide();
+    if (optMaal->isChecked())
+        VulVakjesMaal();
+    else
+        VulVakjesDeel();
+    KiesPrent();
+}
+
+void frmPlommel3::VulVakjesMaal()
+{
+    VulVakjes(true);
+}
+
+void frmPlommel3::VulVakjesDeel()
+{
+    VulVakjes(false);
+}
+
+void frmPlommel3::VulVakjes(bool maal)
+{
+    diensten.toeval.Herzaai();
+    Volgorde = static_cast<qint16>(
+        Reeksregels::Geheel(diensten.toeval.Trek(), Vakjesraster::AantalVolgordes));
+    const int tafel = txtTafel->text().toInt();
+    for (int i = 0; i < Vakjesraster::AantalVakjes; ++i)
+        txtVraag[i] = QString::number(Vakjesraster::Getal(maal, tafel, Volgorde, i));
+    for (int i = 0; i < Vakjesraster::AantalVakjes; ++i)
+        lblVraag[i]->setText(Reeksregels::Vraagtekst(txtVraag[i], txtOperand, txtTafel->text()));
+}
+
+void frmPlommel3::KiesPrent()
+{
+    diensten.toeval.Herzaai();
+    const int k = Reeksregels::Geheel(diensten.toeval.Trek(), 10);
+    img01->setPixmap(Plaatjes::UitBeeld(QStringLiteral("dieren%1.jpg").arg(k + 1)));
+    img01->show();
+}
+
+void frmPlommel3::picVraag_Click(int index)
+{
+    KiesVakje(index);
+}
+
+void frmPlommel3::lblVraag_Click(int index)
+{
+    KiesVakje(index);
+}
+
+void frmPlommel3::KiesVakje(int vakje)
+{
+    txtOplossing = Reeksregels::Oplossing(optMaal->isChecked(), txtTafel->text().toInt(),
+                                          txtVraag[vakje].toInt());
+    GekozenVakje = static_cast<qint16>(vakje);
+    lblOpdracht->setText(lblVraag[vakje]->text());
+    imgControle->hide();
+    imgKlik->hide();
+    lblKlik->hide();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblVraag4, lblVraag5, lblOpdracht, lblScore, lblScore3,
+                                         lblScore4, lblAantalOefeningen, txtAntwoord})
+        w->show();
+    txtAntwoord->clear();
+    txtAntwoord->setFocus();
+    cmdControleer->setEnabled(true);
+    cmdControleer->show();
+    // The series clock goes on from where it stood.
+    KlokVolgtSchakelaar();
+}
+
+void frmPlommel3::cmdControleer_Click()
+{
+    ControleerAntwoord();
+}
+
+void frmPlommel3::ControleerAntwoord()
+{
+    Klok.Uit();
+    // After a message the clock waits for the next tile click.
+    if (!ValideerAntwoord(txtAntwoord))
+        return;
+    Beoordeel();
+    ++AantalGemaakt;
+    lblAantalOefeningen->setText(QString::number(AantalGemaakt));
+    if (AantalGemaakt == txtAantalOefn.toInt())
+        EindeReeks();
+    // At the end the mark lies beneath the man with the dog.
+    imgControle->show();
+    SluitVraag();
+}
+
+void frmPlommel3::Beoordeel()
+{
+    const bool juist =
+        Reeksregels::Beoordeel(txtOplossing, txtAntwoord->text()) == QStringLiteral("1");
+    if (juist) {
+        ++AantalJuist;
+        lblScore->setText(QString::number(AantalJuist));
+    }
+    imgControle->setPixmap((juist ? imgGoed : imgFout)->pixmap());
+    diensten.geluid.Speel(juist ? Geluid::Effect::Goed : Geluid::Effect::Fout);
+    if (juist) {
+        lblVraag[GekozenVakje]->hide();
+        picVraag[GekozenVakje]->hide();
+    }
+}
+
+void frmPlommel3::EindeReeks()
+{
+    QString melding;
+    QString titel;
+    if (lblScore->text().toInt() == 10) {
+        diensten.geluid.Speel(Geluid::Effect::Applaus);
+        melding = QStringLiteral("Je hebt alle 10 oefeningen JUIST opgelost.");
+        titel = QStringLiteral("PROFICIAT ! EEN PRIMA RESULTAAT !");
+    } else {
+        melding = QStringLiteral("Je maakte 10 oefeningen.");
+        titel = QStringLiteral("EINDE VAN DE REEKS OEFENINGEN.");
+    }
+    ToonEinde(melding, titel);
+    RuimBordOp();
+}
+
+void frmPlommel3::RuimBordOp()
+{
+    for (int i = 0; i < Vakjesraster::AantalVakjes; ++i) {
+        lblVraag[i]->setText(QString());
+        lblVraag[i]->setEnabled(false);
+        picVraag[i]->show();
+        picVraag[i]->setEnabled(false);
+    }
+    for (QWidget* w : {lblScore, lblScore3, lblScore4, lblAantalOefeningen})
+        w->hide();
+    tmrControle.start();
+    Klok.Toon(false);
+    imgMan->show();
+}
+
+void frmPlommel3::SluitVraag()
+{
+    cmdControleer->setEnabled(false);
+    cmdControleer->hide();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblVraag4, lblVraag5, lblOpdracht, txtAntwoord})
+        w->hide();
+}
+
+void frmPlommel3::tmrControle_Timer()
+{
+    imgControle->hide();
+    tmrControle.stop();
+}
+
+void frmPlommel3::tmrTijd_Timer()
+{
+    if (Klok.Tik())
+        TijdOm();
+}
+
+void frmPlommel3::TijdOm()
+{
+    Klok.Uit();
+    // The open answer is judged as it stands, without the number test; the mark is not
+    // shown and the answer is not counted.
+    Beoordeel();
+    ToonEinde(QStringLiteral("Je hebt alle tijd opgebruikt."),
+              QStringLiteral("OEPS ! DE TIJD IS VERSTREKEN !"));
+    RuimBordOp();
+    SluitVraag();
+}
+
+void frmPlommel3::EnterGedrukt()
+{
+    if (!cmdControleer->isHidden() && cmdControleer->isEnabled())
+        cmdControleer_Click();
 }

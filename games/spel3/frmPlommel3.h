@@ -1,14 +1,94 @@
 #pragma once
 
+#include "exercise/Aftelling.h"
 #include "exercise/frmOefening.h"
+#include "games/spel3/Vakjesraster.h"
 
-// Game 3: the child uncovers a hidden animal picture tile by tile by answering the
-// question on each tile. For now the frame with its waiting picture; the board follows.
+#include <array>
+
+class Beeld;
+
+// Game 3: an animal picture lies hidden under ten tiles, each carrying one question of the
+// table. The child clicks a tile, types the answer and presses "Juist ?"; a right answer
+// takes the tile away. Ten judged answers end the series, so the whole animal shows only
+// after ten right ones. With the clock switched on the series has 30 seconds of answering
+// time in all.
 class frmPlommel3 final : public frmOefening
 {
     Q_OBJECT
 public:
     explicit frmPlommel3(const Diensten& diensten, QWidget* ouder = nullptr);
 
-    void cmdStart_Click() override;
+    void picVraag_Click(int index);
+    void lblVraag_Click(int index);
+    void cmdControleer_Click();
+    void tmrControle_Timer();
+    void tmrTijd_Timer();
+
+    // Opens the question of tile `vakje`; another tile's open question simply gives way,
+    // nothing counted.
+    void KiesVakje(int vakje);
+
+    Aftelling Klok{Aftelling::Regel::PerReeks};
+    // Hides the mark a moment after the series ended.
+    QTimer tmrControle;
+
+    // Hidden state fields: the solution of the open question and, per tile, the number its
+    // question is made of.
+    QString txtOplossing;
+    std::array<QString, Vakjesraster::AantalVakjes> txtVraag;
+
+protected:
+    void LaadPlaatjes() override;
+    void KlaarZetten() override;
+    void ScoreOpNul() override;
+    void TimersUit() override;
+    void ToonSpel() override;
+    void Beginnen() override;
+    void EnterGedrukt() override;
+
+private:
+    void NieuweReeks();
+    void VulVakjesMaal();
+    void VulVakjesDeel();
+    void VulVakjes(bool maal);
+    void KiesPrent();
+    void ControleerAntwoord();
+    // The open question judged as text: a right answer scores and takes its tile away.
+    // The mark gets its face and the sound plays; the mark is not shown here.
+    void Beoordeel();
+    void EindeReeks();
+    void TijdOm();
+    // After the last answer or the time-out: every tile covers the picture again, blank and
+    // deaf to clicks, the score line and the clock go and the man with the dog comes.
+    void RuimBordOp();
+    // "Juist ?", the open question and the answer box go.
+    void SluitVraag();
+
+    qint16 AantalJuist = 0;
+    qint32 AantalGemaakt = 0;
+    qint16 GekozenVakje = 0;
+    qint16 Volgorde = 0;
+
+    std::vector<Beeld*> picVraag;
+    std::vector<Etiket*> lblVraag;
+    Beeld* img01 = nullptr;
+    Beeld* img03 = nullptr;
+    Beeld* imgKlik = nullptr;
+    Beeld* imgMan = nullptr;
+    Beeld* imgControle = nullptr;
+    Beeld* imgGoed = nullptr;
+    Beeld* imgFout = nullptr;
+    Etiket* lblKlik = nullptr;
+    Etiket* lblOpdracht = nullptr;
+    Etiket* lblVraag3 = nullptr;
+    Etiket* lblVraag4 = nullptr;
+    Etiket* lblVraag5 = nullptr;
+    Etiket* lblScore = nullptr;
+    Etiket* lblScore3 = nullptr;
+    Etiket* lblScore4 = nullptr;
+    Etiket* lblAantalOefeningen = nullptr;
+    Etiket* lblTijd = nullptr;
+    QLineEdit* txtAntwoord = nullptr;
+    QPushButton* cmdControleer = nullptr;
 };
