@@ -9,7 +9,6 @@
 #include "music/Geluid.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
