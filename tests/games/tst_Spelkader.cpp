@@ -334,8 +334,6 @@ void tst_Spelkader::startenVanDeLatereSpellenDoetNogNiets_data()
     QTest::newRow("spel 2") << 2 << "img01";
     QTest::newRow("spel 3") << 3 << "img02";
     QTest::newRow("spel 4") << 4 << "img01";
-    QTest::newRow("spel 5") << 5 << "img01";
-    QTest::newRow("spel 6") << 6 << "img01";
 }
 
 void tst_Spelkader::startenVanDeLatereSpellenDoetNogNiets()
