@@ -12,7 +12,6 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -161,17 +160,11 @@ QMimeData* frmPlommel6::Sleepgegevens()
 
 void frmPlommel6::SleepMetQt(Etiket* kaart)
 {
-    // The card stays in its place; only its outline follows the pointer.
-    QPixmap omtrek(kaart->size());
-    omtrek.fill(Qt::transparent);
-    QPainter schilder(&omtrek);
-    schilder.setPen(QPen(Qt::black, 2, Qt::DotLine));
-    schilder.drawRect(omtrek.rect().adjusted(1, 1, -1, -1));
-    schilder.end();
-
+    // The card stays in its place; a picture of it follows the pointer, held where the child
+    // took it.
     auto* slepen = new QDrag(kaart);
     slepen->setMimeData(Sleepgegevens());
-    slepen->setPixmap(omtrek);
+    slepen->setPixmap(kaart->grab());
     slepen->setHotSpot(kaart->mapFromGlobal(QCursor::pos()));
     slepen->exec(Qt::MoveAction);
 }
