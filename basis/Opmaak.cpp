@@ -27,6 +27,9 @@ QWidget* Maak(const Besturing& rij, QWidget* ouder)
     case Soort::Label: {
         auto* etiket = new Etiket(ouder);
         etiket->setAlignment(rij.uitlijning);
+        // A label with a border keeps its text against the border, as one without: Qt
+        // would indent it by half an "x" on its aligned side (the top of a card).
+        etiket->setIndent(0);
         etiket->setWordWrap(rij.terugloop);
         return etiket;
     }

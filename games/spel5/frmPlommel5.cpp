@@ -1,29 +1,322 @@
 #include "games/spel5/frmPlommel5.h"
 
+#include "basis/Beeld.h"
+#include "basis/Etiket.h"
+#include "basis/Toeval.h"
+#include "exercise/Kaartregels.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
 namespace
 {
+
+constexpr int AantalParen = 5;
+
+// The five cards of a row: the backs in plain colour with a single border, and inside
+// each the face, hidden until the card is turned.
+void VoegKaartrijToe(std::vector<Besturing>& tabel, const char* rug, const char* gezicht, int boven,
+                     quint32 rugkleur, quint32 letterkleur)
+{
+    using S = Besturing::Soort;
+    for (int j = 0; j < AantalParen; ++j)
+        tabel.push_back(Besturing(Besturing::Reeks(rug, j), S::Plaatvak)
+                            .Op(360 + 2280 * j, boven)
+                            .Maat(2175, 2055)
+                            .Achtergrond(rugkleur)
+                            .VasteRand()
+                            .Verborgen()
+                            .Uitgeschakeld());
+    for (int j = 0; j < AantalParen; ++j)
+        tabel.push_back(Besturing(Besturing::Reeks(gezicht, j), S::Label)
+                            .In(Besturing::Reeks(rug, j))
+                            .Op(-15, 720)
+                            .Maat(2055, 555)
+                            .Midden()
+                            .ZelfMaat()
+                            .Voorgrond(letterkleur)
+                            .Letter(24, Besturing::Vet)
+                            .Verborgen()
+                            .Uitgeschakeld());
+}
 
 std::vector<Besturing> Opmaaktabel()
 {
     using S = Besturing::Soort;
-    return {
+    constexpr int Vet = Besturing::Vet;
+    std::vector<Besturing> tabel{
         Besturing("img01", S::Afbeelding).Op(0, 0).Maat(11775, 8055),
         frmOefening::StartRij(),
         frmOefening::TafelTekstRij(),
         frmOefening::TafelGetalRij(),
+        Besturing("lblInfo", S::Label)
+            .Op(5640, 360)
+            .Maat(5610, 480)
+            .Midden()
+            .ZelfMaat()
+            .Tekst("bekijk de blokjes aandachtig")
+            .Voorgrond(0x000000C0)
+            .Letter(20.25, Vet)
+            .Verborgen(),
     };
+    VoegKaartrijToe(tabel, "picKaart1", "lblKaart1", 1200, 0x00C00000, 0x0000FFFF);
+    VoegKaartrijToe(tabel, "picKaart2", "lblKaart2", 3360, 0x00C0C000, 0x00C00000);
+    const std::vector<Besturing> onder{
+        Besturing("imgControle", S::Afbeelding).Op(360, 5520).Maat(2535, 2415).Verborgen(),
+        Besturing("lblAntwoord", S::Label)
+            .Op(3045, 5880)
+            .Maat(5970, 1125)
+            .Midden()
+            .ZelfMaat()
+            .Voorgrond(0x000000C0)
+            .Letter(48, Vet)
+            .Verborgen(),
+        Besturing("lblScore5", S::Label)
+            .Op(3120, 7320)
+            .Maat(1830, 480)
+            .Midden()
+            .ZelfMaat()
+            .Tekst("je score :")
+            .Voorgrond(0x00C00000)
+            .Letter(20.25, Vet | Besturing::Onderlijnd)
+            .Verborgen(),
+        Besturing("lblScore2", S::Label)
+            .Op(5355, 7200)
+            .Maat(315, 660)
+            .Rechts()
+            .ZelfMaat()
+            .Voorgrond(0x000000C0)
+            .Letter(27.75, Vet)
+            .Verborgen(),
+        Besturing("lblScore6", S::Label)
+            .Op(5880, 7200)
+            .Maat(2520, 660)
+            .Rechts()
+            .ZelfMaat()
+            .Tekst("punten in")
+            .Voorgrond(0x000000C0)
+            .Letter(27.75, Vet)
+            .Verborgen(),
+        Besturing("lblAantalOefeningen", S::Label)
+            .Op(8640, 7200)
+            .Maat(315, 660)
+            .ZelfMaat()
+            .Voorgrond(0x000000C0)
+            .Letter(27.75, Vet)
+            .Verborgen(),
+    };
+    tabel.insert(tabel.end(), onder.begin(), onder.end());
+    return tabel;
 }
 
 } // namespace
 
-frmPlommel5::frmPlommel5(const Diensten& d, QWidget* ouder) : frmOefening(5, d, true, ouder)
+frmPlommel5::frmPlommel5(const Diensten& d, QWidget* ouder) : frmKaartspel(5, d, true, ouder)
 {
     Bouw(Opmaaktabel(), Paneel::Gewoon);
     ZetOpeningsprent("img01", QStringLiteral("kasteel3.jpg"));
+    lblAntwoord = Vind<Etiket>("lblAntwoord");
+    Boven = {VindReeks<Beeld>("picKaart1", AantalParen),
+             VindReeks<Etiket>("lblKaart1", AantalParen),
+             {},
+             &txtOplossing1,
+             &txtIndex1,
+             &txtAntwoord1};
+    Onder = {VindReeks<Beeld>("picKaart2", AantalParen),
+             VindReeks<Etiket>("lblKaart2", AantalParen),
+             {},
+             &txtOplossing2,
+             &txtIndex2,
+             &txtAntwoord2};
+    // A click on a card's back or on its face is the same click.
+    Opmaak::KoppelKlik(Boven.pic, this, &frmPlommel5::picKaart1_Click);
+    Opmaak::KoppelKlik(Boven.lbl, this, &frmPlommel5::picKaart1_Click);
+    Opmaak::KoppelKlik(Onder.pic, this, &frmPlommel5::picKaart2_Click);
+    Opmaak::KoppelKlik(Onder.lbl, this, &frmPlommel5::picKaart2_Click);
+
+    tmrStart.setInterval(6000);
+    tmrKaart.setInterval(3000);
+    tmrKaart2.setInterval(3000);
+    connect(&tmrStart, &QTimer::timeout, this, &frmPlommel5::tmrStart_Timer);
+    connect(&tmrKaart, &QTimer::timeout, this, &frmPlommel5::tmrKaart_Timer);
+    connect(&tmrKaart2, &QTimer::timeout, this, &frmPlommel5::tmrKaart2_Timer);
+
     Herstel();
 }
 
-void frmPlommel5::cmdStart_Click()
+void frmPlommel5::KaartenWeg()
 {
-    // The game itself is not on this screen yet: "Starten" leaves the screen as it is.
+    for (Kaartrij* rij : {&Boven, &Onder}) {
+        for (int j = 0; j < AantalParen; ++j) {
+            rij->lbl[j]->hide();
+            rij->lbl[j]->setEnabled(false);
+            rij->pic[j]->hide();
+            rij->pic[j]->setEnabled(false);
+        }
+    }
+    lblAntwoord->hide();
+}
+
+void frmPlommel5::KlaarZetten()
+{
+    frmKaartspel::KlaarZetten();
+    // A new game starts with no card turned. tmrStart is left alone: a looking time that
+    // was running still ends.
+    txtKeuze = QStringLiteral("0");
+}
+
+void frmPlommel5::ScoreOpNul()
+{
+    frmKaartspel::ScoreOpNul();
+    // Before the first turn the number stands alone, without its word.
+    lblAantalOefeningen->setText(QStringLiteral("0"));
+}
+
+void frmPlommel5::TimersUit()
+{
+    tmrKaart.stop();
+    tmrKaart2.stop();
+}
+
+void frmPlommel5::ToonSpel()
+{
+    for (int j = 0; j < AantalParen; ++j) {
+        Boven.pic[j]->show();
+        Onder.pic[j]->show();
+    }
+    frmKaartspel::ToonSpel();
+}
+
+void frmPlommel5::Beginnen()
+{
+    MaakKaarten();
+    LegKaarten();
+    for (int j = 0; j < AantalParen; ++j) {
+        Boven.lbl[j]->show();
+        Onder.lbl[j]->show();
+    }
+    // No click counts while the child looks at the cards, also when the looking time of a
+    // game left by "Opnieuw beginnen" ran out in between and switched the cards on.
+    ZetKaartenAan(false);
+    tmrStart.start();
+}
+
+void frmPlommel5::MaakKaarten()
+{
+    diensten.toeval.Herzaai();
+    Tafel = static_cast<qint16>(txtTafel->text().toInt());
+    // One multiplier from each of 1-2, 3-4, 5-6, 7-8 and 9-10.
+    for (int i = 0; i < AantalParen; ++i) {
+        Vermenigvuldigers[i] = 2 * i + 1 + Kaartregels::GeheelDeel(diensten.toeval.Trek(), 2);
+        const Kaartregels::Paar paar =
+            Kaartregels::MaakPaar(optMaal->isChecked(), Tafel, Vermenigvuldigers[i], txtOperand);
+        txtKaart1[i] = paar.vraag;
+        txtKaart2[i] = paar.antwoord;
+    }
+}
+
+void frmPlommel5::LegKaarten()
+{
+    diensten.toeval.Herzaai();
+    Schikking = static_cast<qint16>(Kaartregels::GeheelDeel(diensten.toeval.Trek(), 5));
+    const Kaartregels::Schikking& schikking = Kaartregels::SchikkingenBlokjes()[Schikking];
+    for (int j = 0; j < AantalParen; ++j) {
+        Boven.tag[j] = QString::number(schikking.eerste[j] + 1);
+        Boven.lbl[j]->setText(txtKaart1[schikking.eerste[j]]);
+        Onder.tag[j] = QString::number(schikking.tweede[j] + 1);
+        Onder.lbl[j]->setText(txtKaart2[schikking.tweede[j]]);
+    }
+}
+
+void frmPlommel5::tmrStart_Timer()
+{
+    lblInfo->setText(QStringLiteral("klik op de juiste blokjes"));
+    tmrStart.stop();
+    for (int j = 0; j < AantalParen; ++j) {
+        Boven.lbl[j]->hide();
+        Onder.lbl[j]->hide();
+    }
+    ZetKaartenAan(true);
+}
+
+void frmPlommel5::picKaart1_Click(int index)
+{
+    DraaiOm(Boven, index);
+}
+
+void frmPlommel5::picKaart2_Click(int index)
+{
+    DraaiOm(Onder, index);
+}
+
+void frmPlommel5::DraaiOm(Kaartrij& rij, int index)
+{
+    // A turn is one card of each row: a second card of the row already turned in this turn,
+    // or that card again, is not taken.
+    if (txtKeuze == QStringLiteral("1") && RijVanDezeBeurt == &rij)
+        return;
+    lblAntwoord->setText(QString());
+    rij.lbl[index]->show();
+    *rij.txtOplossing = rij.tag[index];
+    *rij.txtIndex = QString::number(index);
+    *rij.txtAntwoord = rij.lbl[index]->text();
+    RijVanDezeBeurt = &rij;
+    txtKeuze = QString::number(txtKeuze.toInt() + 1);
+    if (txtKeuze == QStringLiteral("2"))
+        ControleerAntwoord();
+}
+
+void frmPlommel5::ControleerAntwoord()
+{
+    // No click counts during the pause that follows.
+    ZetKaartenAan(false);
+    const bool juist = txtOplossing1 == txtOplossing2;
+    Beoordeel(juist, 2);
+    if (juist) {
+        lblAntwoord->setText(txtAntwoord1 + QLatin1Char(' ') + txtAntwoord2);
+        lblAntwoord->show();
+        tmrKaart.start();
+    } else {
+        lblAntwoord->hide();
+        lblAntwoord->setText(QString());
+        tmrKaart2.start();
+    }
+    TelBeurt();
+    txtKeuze = QStringLiteral("0");
+    EindeAlsAllesGevonden();
+}
+
+void frmPlommel5::tmrKaart_Timer()
+{
+    const int boven = txtIndex1.toInt();
+    const int onder = txtIndex2.toInt();
+    Boven.pic[boven]->hide();
+    Boven.lbl[boven]->hide();
+    Onder.pic[onder]->hide();
+    Onder.lbl[onder]->hide();
+    WisTeken();
+    imgControle->hide();
+    tmrKaart.stop();
+    // The found sum stays on the screen until the next card is turned.
+    ZetKaartenAan(true);
+}
+
+void frmPlommel5::tmrKaart2_Timer()
+{
+    Boven.lbl[txtIndex1.toInt()]->hide();
+    Onder.lbl[txtIndex2.toInt()]->hide();
+    WisTeken();
+    imgControle->hide();
+    tmrKaart2.stop();
+    ZetKaartenAan(true);
+}
+
+void frmPlommel5::ZetKaartenAan(bool aan)
+{
+    for (Kaartrij* rij : {&Boven, &Onder}) {
+        for (int j = 0; j < AantalParen; ++j) {
+            rij->pic[j]->setEnabled(aan);
+            rij->lbl[j]->setEnabled(aan);
+        }
+    }
 }

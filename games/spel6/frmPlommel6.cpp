@@ -1,12 +1,45 @@
 #include "games/spel6/frmPlommel6.h"
 
+#include "basis/Beeld.h"
+#include "basis/Etiket.h"
+#include "basis/Handwijzer.h"
+#include "basis/Kleuren.h"
+#include "basis/Toeval.h"
+#include "exercise/Kaartregels.h"
+
+#include <QCursor>
+#include <QDrag>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRadioButton>
+#include <algorithm>
+
 namespace
 {
+
+constexpr int AantalKaarten = 10;
+constexpr int LinksGeel = 9480;
+constexpr int BreedteGeel = 2100;
+constexpr quint32 Geel = 0x0000FFFF;
+constexpr int LinksGroen = 8550;
+constexpr int BreedteGroen = 3060;
+constexpr quint32 Groen = 0x0000FF00;
+
+const QString Kaartsoort = QStringLiteral("application/x-zoruduzu-vraagkaart");
+
+int LinksBlauw(int j)
+{
+    if (j == 5)
+        return 240;
+    return j >= 1 && j <= 4 ? 300 : 270;
+}
 
 std::vector<Besturing> Opmaaktabel()
 {
     using S = Besturing::Soort;
-    return {
+    constexpr int Vet = Besturing::Vet;
+    std::vector<Besturing> tabel{
         Besturing("img01", S::Afbeelding).Op(0, 0).Maat(11775, 8055),
         frmOefening::StartRij(),
         Besturing("lblVraag4", S::Label)
@@ -16,28 +49,273 @@ std::vector<Besturing> Opmaaktabel()
             .ZelfMaat()
             .Tekst("de tafel van")
             .Voorgrond(0x00C00000)
-            .Letter(20.25, Besturing::Vet)
+            .Letter(20.25, Vet)
             .Verborgen(),
         Besturing("lblVraag2", S::Label)
             .Op(6360, 1320)
             .Maat(780, 720)
             .ZelfMaat()
             .Voorgrond(0x000000C0)
-            .Letter(36, Besturing::Vet)
+            .Letter(36, Vet)
+            .Verborgen(),
+        Besturing("lblInfo", S::Label)
+            .Op(3000, 2400)
+            .Maat(5280, 1080)
+            .Terugloop()
+            .Tekst("sleep de opgave (BLAUW) naar de oplossing (GEEL)")
+            .Voorgrond(0x000000C0)
+            .Letter(20.25, Vet)
+            .Verborgen(),
+        Besturing("imgControle", S::Afbeelding).Op(4440, 3720).Maat(2535, 2415).Verborgen(),
+        Besturing("lblScore5", S::Label)
+            .Op(2880, 6840)
+            .Maat(1830, 480)
+            .Midden()
+            .ZelfMaat()
+            .Tekst("je score :")
+            .Voorgrond(0x00C00000)
+            .Letter(20.25, Vet | Besturing::Onderlijnd)
+            .Verborgen(),
+        Besturing("lblScore2", S::Label)
+            .Op(2685, 7320)
+            .Maat(675, 555)
+            .Rechts()
+            .ZelfMaat()
+            .Voorgrond(0x000000C0)
+            .Letter(24, Vet)
+            .Verborgen(),
+        Besturing("lblScore6", S::Label)
+            .Op(3480, 7320)
+            .Maat(2145, 555)
+            .Rechts()
+            .ZelfMaat()
+            .Tekst("punten in")
+            .Voorgrond(0x000000C0)
+            .Letter(24, Vet)
+            .Verborgen(),
+        Besturing("lblAantalOefeningen", S::Label)
+            .Op(5760, 7320)
+            .Maat(2430, 555)
+            .ZelfMaat()
+            .Voorgrond(0x000000C0)
+            .Letter(24, Vet)
             .Verborgen(),
     };
+    for (int j = 0; j < AantalKaarten; ++j)
+        tabel.push_back(Besturing(Besturing::Reeks("lblKaart1", j), S::Label)
+                            .Op(LinksBlauw(j), 840 + 720 * j)
+                            .Maat(2475, 615)
+                            .Midden()
+                            .Achtergrond(0x00FF0000)
+                            .Voorgrond(0x0000FFFF)
+                            .Ondoorzichtig()
+                            .VasteRand()
+                            .Letter(24, Vet)
+                            .Verborgen()
+                            .Uitgeschakeld());
+    for (int j = 0; j < AantalKaarten; ++j)
+        tabel.push_back(Besturing(Besturing::Reeks("lblKaart2", j), S::Label)
+                            .Op(LinksGeel, 840 + 720 * j)
+                            .Maat(BreedteGeel, 615)
+                            .Midden()
+                            .Achtergrond(Geel)
+                            .Voorgrond(0x00C00000)
+                            .Ondoorzichtig()
+                            .VasteRand()
+                            .Letter(24, Vet)
+                            .Verborgen()
+                            .Uitgeschakeld());
+    tabel.push_back(Besturing("curHand", S::Afbeelding).Op(9240, 9360).Maat(480, 480));
+    return tabel;
 }
 
 } // namespace
 
-frmPlommel6::frmPlommel6(const Diensten& d, QWidget* ouder) : frmOefening(6, d, true, ouder)
+frmPlommel6::frmPlommel6(const Diensten& d, QWidget* ouder) : frmKaartspel(6, d, true, ouder)
 {
     Bouw(Opmaaktabel(), Paneel::Gewoon);
     ZetOpeningsprent("img01", QStringLiteral("kasteel4.jpg"));
+    lblKaart1 = VindReeks<Etiket>("lblKaart1", AantalKaarten);
+    lblKaart2 = VindReeks<Etiket>("lblKaart2", AantalKaarten);
+    Vind<Beeld>("curHand")->setPixmap(Handwijzer::Teken());
+    for (int j = 0; j < AantalKaarten; ++j) {
+        connect(lblKaart1[j], &Etiket::MuisNeer, this, [this, j] { lblKaart1_MouseDown(j); });
+        lblKaart2[j]->setAcceptDrops(true);
+        lblKaart2[j]->installEventFilter(this);
+    }
     Herstel();
 }
 
-void frmPlommel6::cmdStart_Click()
+void frmPlommel6::ZetSleper(Sleper sleper)
 {
-    // The game itself is not on this screen yet: "Starten" leaves the screen as it is.
+    Slepen = std::move(sleper);
+}
+
+QMimeData* frmPlommel6::Sleepgegevens()
+{
+    auto* gegevens = new QMimeData;
+    gegevens->setData(Kaartsoort, QByteArray());
+    return gegevens;
+}
+
+void frmPlommel6::SleepMetQt(Etiket* kaart)
+{
+    // The card stays in its place; a picture of it follows the pointer, held where the child
+    // took it.
+    auto* slepen = new QDrag(kaart);
+    slepen->setMimeData(Sleepgegevens());
+    slepen->setPixmap(kaart->grab());
+    slepen->setHotSpot(kaart->mapFromGlobal(QCursor::pos()));
+    slepen->exec(Qt::MoveAction);
+}
+
+void frmPlommel6::KaartenWeg()
+{
+    for (int j = 0; j < AantalKaarten; ++j) {
+        for (Etiket* kaart : {lblKaart1[j], lblKaart2[j]}) {
+            kaart->hide();
+            kaart->setEnabled(false);
+        }
+    }
+}
+
+void frmPlommel6::KlaarZetten()
+{
+    frmKaartspel::KlaarZetten();
+    for (Etiket* kaart : lblKaart2)
+        ZetAntwoordkaart(kaart, LinksGeel, BreedteGeel, Geel);
+    txtKeuze.clear();
+    txtKeuze2.clear();
+    txtIndex1.clear();
+    txtIndex2.clear();
+}
+
+void frmPlommel6::ScoreOpNul()
+{
+    frmKaartspel::ScoreOpNul();
+    const Kaartregels::Scoreregel regel = Kaartregels::Score(0, 0);
+    lblScore6->setText(regel.puntwoord);
+    lblAantalOefeningen->setText(regel.beurten);
+}
+
+void frmPlommel6::Beginnen()
+{
+    MaakKaarten();
+    LegKaarten();
+    const QCursor hand = Handwijzer::Wijzer();
+    for (int j = 0; j < AantalKaarten; ++j) {
+        for (Etiket* kaart : {lblKaart1[j], lblKaart2[j]}) {
+            kaart->show();
+            kaart->setEnabled(true);
+        }
+        lblKaart1[j]->setCursor(hand);
+    }
+}
+
+void frmPlommel6::MaakKaarten()
+{
+    // Nothing here is drawn: every game holds the ten multipliers of the table.
+    diensten.toeval.Herzaai();
+    Tafel = static_cast<qint16>(txtTafel->text().toInt());
+    for (int i = 0; i < AantalKaarten; ++i) {
+        const Kaartregels::Paar paar =
+            Kaartregels::MaakPaar(optMaal->isChecked(), Tafel, i + 1, txtOperand);
+        txtKaart1[i] = paar.vraag;
+        txtKaart2[i] = paar.antwoord;
+    }
+}
+
+void frmPlommel6::LegKaarten()
+{
+    diensten.toeval.Herzaai();
+    Schikking = static_cast<qint16>(Kaartregels::GeheelDeel(diensten.toeval.Trek(), 5));
+    const Kaartregels::Schikking& schikking = Kaartregels::SchikkingenSlepen()[Schikking];
+    for (int j = 0; j < AantalKaarten; ++j) {
+        lblKaart1[j]->setText(txtKaart1[schikking.eerste[j]]);
+        Tag1[j] = txtKaart2[schikking.eerste[j]];
+        lblKaart2[j]->setText(txtKaart2[schikking.tweede[j]]);
+    }
+}
+
+void frmPlommel6::lblKaart1_MouseDown(int index)
+{
+    // The platform's drag runs until the drop, so what the drop needs is written first.
+    WisTeken();
+    txtKeuze = Tag1[index];
+    txtIndex1 = QString::number(index);
+    Slepen(lblKaart1[index]);
+}
+
+void frmPlommel6::lblKaart2_DragOver(int index)
+{
+    txtKeuze2 = lblKaart2[index]->text();
+    txtIndex2 = QString::number(index);
+}
+
+void frmPlommel6::lblKaart2_DragDrop(int index)
+{
+    // The card under the drop is the one the drag was last over.
+    Q_UNUSED(index);
+    ControleerAntwoord();
+}
+
+void frmPlommel6::ControleerAntwoord()
+{
+    // A green card holds the whole sum, so a drop on it never matches.
+    const bool juist = txtKeuze == txtKeuze2;
+    if (juist) {
+        Etiket* vraag = lblKaart1[txtIndex1.toInt()];
+        Etiket* antwoord = lblKaart2[txtIndex2.toInt()];
+        vraag->hide();
+        ZetAntwoordkaart(antwoord, LinksGroen, BreedteGroen, Groen);
+        antwoord->setText(vraag->text() + QLatin1Char(' ') + antwoord->text());
+    }
+    Beoordeel(juist, 1);
+    TelBeurt();
+    txtKeuze.clear();
+    txtKeuze2.clear();
+    txtIndex1.clear();
+    txtIndex2.clear();
+    EindeAlsAllesGevonden();
+}
+
+void frmPlommel6::ZetAntwoordkaart(Etiket* kaart, int links, int breedte, quint32 kleur)
+{
+    kaart->setGeometry(Kleuren::NaarPixels(links), kaart->y(), Kleuren::NaarPixels(breedte),
+                       kaart->height());
+    QPalette palet = kaart->palette();
+    palet.setColor(QPalette::Window, Kleuren::Kleur(kleur));
+    kaart->setPalette(palet);
+}
+
+bool frmPlommel6::eventFilter(QObject* object, QEvent* gebeurtenis)
+{
+    const auto gevonden = std::find(lblKaart2.begin(), lblKaart2.end(), object);
+    if (gevonden == lblKaart2.end())
+        return frmKaartspel::eventFilter(object, gebeurtenis);
+    const int index = static_cast<int>(gevonden - lblKaart2.begin());
+    switch (gebeurtenis->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* slepen = static_cast<QDragMoveEvent*>(gebeurtenis);
+        if (!slepen->mimeData()->hasFormat(Kaartsoort))
+            return false;
+        slepen->acceptProposedAction();
+        lblKaart2_DragOver(index);
+        return true;
+    }
+    case QEvent::DragLeave:
+        lblKaart2_DragOver(index);
+        return true;
+    case QEvent::Drop: {
+        auto* neer = static_cast<QDropEvent*>(gebeurtenis);
+        if (!neer->mimeData()->hasFormat(Kaartsoort))
+            return false;
+        neer->acceptProposedAction();
+        lblKaart2_DragDrop(index);
+        return true;
+    }
+    default:
+        return frmKaartspel::eventFilter(object, gebeurtenis);
+    }
 }

@@ -1,14 +1,72 @@
 #pragma once
 
-#include "exercise/frmOefening.h"
+#include "exercise/frmKaartspel.h"
 
-// Game 6: the child drags ten question cards onto their ten answer cards. For now
-// the frame with its castle picture; the cards follow.
-class frmPlommel6 final : public frmOefening
+#include <array>
+#include <functional>
+
+class QMimeData;
+
+// Game 6, drag to the answer: the ten questions of the table stand as blue cards on the
+// left, their ten answers as yellow cards on the right. The child drags a blue card onto
+// the yellow card with its answer: the blue card goes and the yellow one turns into a
+// green card with the whole sum. Every drop on an answer card is a turn; ten right drops
+// end the game.
+class frmPlommel6 final : public frmKaartspel
 {
     Q_OBJECT
 public:
+    // Starts the platform's drag of a question card and returns once it has been dropped.
+    using Sleper = std::function<void(Etiket* kaart)>;
+
     explicit frmPlommel6(const Diensten& diensten, QWidget* ouder = nullptr);
 
-    void cmdStart_Click() override;
+    // Any mouse button pressed on a blue card begins dragging it.
+    void lblKaart1_MouseDown(int index);
+    // The drag enters, moves over or leaves an answer card.
+    void lblKaart2_DragOver(int index);
+    // The dragged card is dropped on an answer card.
+    void lblKaart2_DragDrop(int index);
+
+    // What a dragged question card carries; an answer card takes nothing else. The caller
+    // owns it.
+    static QMimeData* Sleepgegevens();
+    // Puts another start of the drag in place of the platform's: tests drop by themselves,
+    // without the platform's modal drag loop.
+    void ZetSleper(Sleper sleper);
+
+    // Hidden state fields: the questions and answers of multipliers 1 to 10, and the drag:
+    // the answer (tag) and position of the dragged question card, the caption and position
+    // of the answer card the drag is over.
+    std::array<QString, 10> txtKaart1{"1", "2", "3", "4", "5", "5", "4", "3", "2", "1"};
+    std::array<QString, 10> txtKaart2{"1", "2", "3", "4", "5", "5", "4", "3", "2", "1"};
+    QString txtKeuze;
+    QString txtIndex1;
+    QString txtKeuze2;
+    QString txtIndex2;
+
+protected:
+    void KlaarZetten() override;
+    void ScoreOpNul() override;
+    void Beginnen() override;
+    void KaartenWeg() override;
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
+private:
+    static void SleepMetQt(Etiket* kaart);
+    void MaakKaarten();
+    void LegKaarten();
+    void ControleerAntwoord();
+    // Gives an answer card its left edge and width in twips and its colour: yellow while it
+    // waits for its question, wider and green once it holds the whole sum.
+    static void ZetAntwoordkaart(Etiket* kaart, int links, int breedte, quint32 kleur);
+
+    std::vector<Etiket*> lblKaart1;
+    std::vector<Etiket*> lblKaart2;
+    // The tag of each question card: the answer of its question.
+    std::array<QString, 10> Tag1;
+    Sleper Slepen = &frmPlommel6::SleepMetQt;
+
+    qint16 Tafel = 0;
+    qint16 Schikking = 0;
 };

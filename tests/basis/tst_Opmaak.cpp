@@ -303,6 +303,27 @@ void tst_Opmaak::randenEnOndoorzichtigeLabels()
     QCOMPARE(kaart->palette().color(QPalette::Window), QColor(0, 0, 255));
     QCOMPARE(kaart->frameStyle(), int(QFrame::Box | QFrame::Plain));
     QVERIFY(!Opmaak::Vind<Etiket>(&scherm, "lblVraag")->autoFillBackground());
+
+    // The text of a bordered card starts against its top border, not half an "x" lower, so
+    // a card one line high shows it whole.
+    QFont letter(QStringLiteral("Arial"));
+    letter.setPointSizeF(24);
+    letter.setBold(true);
+    kaart->setFont(letter);
+    kaart->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palet = kaart->palette();
+    palet.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    kaart->setPalette(palet);
+    kaart->setText(QStringLiteral("5 x 5 ="));
+    const QImage beeld = kaart->grab().toImage();
+    const QRect binnen = kaart->contentsRect();
+    int onderste = -1;
+    for (int y = binnen.top(); y <= binnen.bottom(); ++y)
+        for (int x = binnen.left(); x <= binnen.right(); ++x)
+            if (beeld.pixelColor(x, y).blue() < 128 && beeld.pixelColor(x, y).green() > 128)
+                onderste = y;
+    QVERIFY(onderste > 0);
+    QVERIFY2(onderste < binnen.bottom() - 4, qPrintable(QString::number(onderste)));
 }
 
 int main(int argc, char* argv[])

@@ -333,8 +333,6 @@ void tst_Spelkader::startenVanDeLatereSpellenDoetNogNiets_data()
     QTest::addColumn<QString>("opening");
     QTest::newRow("spel 2") << 2 << "img01";
     QTest::newRow("spel 4") << 4 << "img01";
-    QTest::newRow("spel 5") << 5 << "img01";
-    QTest::newRow("spel 6") << 6 << "img01";
 }
 
 void tst_Spelkader::startenVanDeLatereSpellenDoetNogNiets()

@@ -1,4 +1,4 @@
-#include "menu/Handwijzer.h"
+#include "basis/Handwijzer.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCursor>
+#include <QPixmap>
+
+// The hand pointer over what a child may pick up or click: the menu's tiles and the question
+// cards of game 6. A white hand with its index finger pointing up, 32 x 32, the finger tip
+// as hot spot.
+class Handwijzer
+{
+public:
+    static QPixmap Teken();
+    static QCursor Wijzer();
+};

@@ -1,0 +1,92 @@
+#include "exercise/frmKaartspel.h"
+
+#include "basis/Beeld.h"
+#include "basis/Etiket.h"
+#include "basis/Plaatjes.h"
+#include "exercise/Kaartregels.h"
+#include "music/Geluid.h"
+
+void frmKaartspel::Bouw(std::vector<Besturing> tabel, Paneel paneel)
+{
+    frmOefening::Bouw(std::move(tabel), paneel);
+    img01 = Vind<Beeld>("img01");
+    imgControle = Vind<Beeld>("imgControle");
+    lblVraag4 = Vind<Etiket>("lblVraag4");
+    lblInfo = Vind<Etiket>("lblInfo");
+    lblScore2 = Vind<Etiket>("lblScore2");
+    lblScore5 = Vind<Etiket>("lblScore5");
+    lblScore6 = Vind<Etiket>("lblScore6");
+    lblAantalOefeningen = Vind<Etiket>("lblAantalOefeningen");
+}
+
+void frmKaartspel::LaadPlaatjes()
+{
+    Goed = Plaatjes::UitBeeld(QStringLiteral("goed.gif"));
+    Fout = Plaatjes::UitBeeld(QStringLiteral("fout.gif"));
+}
+
+void frmKaartspel::KlaarZetten()
+{
+    KaartenWeg();
+    WisTeken();
+    imgControle->hide();
+    ToonSpeldelen(false);
+}
+
+void frmKaartspel::ScoreOpNul()
+{
+    Score = 0;
+    lblScore2->setText(QStringLiteral("0"));
+    AantalBeurten = 0;
+}
+
+void frmKaartspel::ToonSpel()
+{
+    ToonSpeldelen(true);
+}
+
+void frmKaartspel::ToonSpeldelen(bool zichtbaar)
+{
+    const QList<QWidget*> delen{lblVraag2, lblVraag4,          lblInfo, lblScore5, lblScore2,
+                                lblScore6, lblAantalOefeningen};
+    for (QWidget* deel : delen)
+        deel->setVisible(zichtbaar);
+}
+
+void frmKaartspel::Beoordeel(bool juist, int punten)
+{
+    if (juist) {
+        Score = static_cast<qint16>(Score + punten);
+        lblScore2->setText(QString::number(Score));
+    }
+    imgControle->setPixmap(juist ? Goed : Fout);
+    imgControle->show();
+    diensten.geluid.Speel(juist ? Geluid::Effect::Goed : Geluid::Effect::Fout);
+}
+
+void frmKaartspel::TelBeurt()
+{
+    ++AantalBeurten;
+    const Kaartregels::Scoreregel regel = Kaartregels::Score(Score, AantalBeurten);
+    lblAantalOefeningen->setText(regel.beurten);
+    lblScore6->setText(regel.puntwoord);
+}
+
+void frmKaartspel::EindeAlsAllesGevonden()
+{
+    if (lblScore2->text().toInt() != 10)
+        return;
+    diensten.geluid.Speel(Geluid::Effect::Applaus);
+    ToonEinde(QStringLiteral("Je hebt alle oefeningen JUIST opgelost."),
+              QStringLiteral("PROFICIAT !"));
+    ToonSpeldelen(false);
+    WisTeken();
+    imgControle->hide();
+    KaartenWeg();
+    img01->show();
+}
+
+void frmKaartspel::WisTeken()
+{
+    imgControle->setPixmap(QPixmap());
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "exercise/frmOefening.h"
+
+#include <QPixmap>
+
+// A card game on one table: games 5 and 6. The screen lays the questions of the table out
+// as cards with their answers, judges a pair of cards, counts the score and the turns in
+// the score line "je score : 4 punten in 3 beurten", and ends the game at 10 points with a
+// congratulation box. Neither game uses the question series.
+//
+// The game's layout table must hold img01 (the opening picture), lblVraag4, lblInfo,
+// imgControle, lblScore5, lblScore2, lblScore6 and lblAantalOefeningen.
+class frmKaartspel : public frmOefening
+{
+    Q_OBJECT
+public:
+    using frmOefening::frmOefening;
+
+protected:
+    void Bouw(std::vector<Besturing> tabel, Paneel paneel);
+
+    void LaadPlaatjes() override;
+    // Every card taken away, the mark and the lines of the game hidden.
+    void KlaarZetten() override;
+    // Score and turns to 0; the game writes its own turns label.
+    void ScoreOpNul() override;
+    // The table line, the instruction and the score line.
+    void ToonSpel() override;
+
+    // The game's own pieces off the screen: every card hidden and disabled (the reset, and
+    // the end of a game).
+    virtual void KaartenWeg() = 0;
+
+    // A judged pair: its mark and its sound; a right pair adds `punten` to the score.
+    void Beoordeel(bool juist, int punten);
+    // One more turn; the words of the score line follow the number of turns.
+    void TelBeurt();
+    // When the score line reads 10, all pairs are found: applause, the box, and then the
+    // opening picture alone. "Starten" stays hidden: a new game begins with "Opnieuw
+    // beginnen".
+    void EindeAlsAllesGevonden();
+    // The mark of the last judged pair taken away.
+    void WisTeken();
+
+    qint16 Score = 0;
+    qint32 AantalBeurten = 0;
+
+    Beeld* img01 = nullptr;
+    Beeld* imgControle = nullptr;
+    Etiket* lblVraag4 = nullptr;
+    Etiket* lblInfo = nullptr;
+    Etiket* lblScore2 = nullptr;
+    Etiket* lblScore5 = nullptr;
+    Etiket* lblScore6 = nullptr;
+    Etiket* lblAantalOefeningen = nullptr;
+
+private:
+    void ToonSpeldelen(bool zichtbaar);
+
+    QPixmap Goed;
+    QPixmap Fout;
+};
