@@ -134,11 +134,20 @@ void ZetLetter(QWidget* w, const Besturing& rij)
     w->setFont(letter);
 }
 
+// Controls inside a picture box are placed from the inner corner of its border, as on the
+// screens' design; a frame's controls from its outer corner.
+QPoint Binnenhoek(const QWidget* ouder)
+{
+    const auto* vak = qobject_cast<const QFrame*>(ouder);
+    return vak ? vak->contentsRect().topLeft() : QPoint();
+}
+
 } // namespace
 
 void Opmaak::Plaats(QWidget* besturing, int x, int y)
 {
-    besturing->move(Kleuren::NaarPixels(x), Kleuren::NaarPixels(y));
+    besturing->move(Binnenhoek(besturing->parentWidget()) +
+                    QPoint(Kleuren::NaarPixels(x), Kleuren::NaarPixels(y)));
 }
 
 void Opmaak::NietGevonden(const QWidget* scherm, const QString& naam, const char* soort)
@@ -164,8 +173,9 @@ void Opmaak::PasToe(QWidget* scherm, const std::vector<Besturing>& tabel)
                    qPrintable(rij.naam), qPrintable(rij.ouder));
         QWidget* w = Maak(rij, ouder);
         w->setObjectName(rij.naam);
-        w->setGeometry(Kleuren::NaarPixels(rij.x), Kleuren::NaarPixels(rij.y),
-                       Kleuren::NaarPixels(rij.breedte), Kleuren::NaarPixels(rij.hoogte));
+        w->setGeometry(QRect(
+            Binnenhoek(ouder) + QPoint(Kleuren::NaarPixels(rij.x), Kleuren::NaarPixels(rij.y)),
+            QSize(Kleuren::NaarPixels(rij.breedte), Kleuren::NaarPixels(rij.hoogte))));
         ZetLetter(w, rij);
         ZetKleuren(w, rij);
         ZetTekst(w, rij);

@@ -1,6 +1,5 @@
 #include "exercise/Kaartregels.h"
 
-#include <cmath>
 
 Kaartregels::Paar Kaartregels::MaakPaar(bool maal, int tafel, int k, const QString& operand)
 {
@@ -9,11 +8,6 @@ Kaartregels::Paar Kaartregels::MaakPaar(bool maal, int tafel, int k, const QStri
     if (maal)
         return {QStringLiteral("%1 %2 %3 =").arg(QString::number(k), operand, tafeltekst), product};
     return {QStringLiteral("%1 %2 %3 =").arg(product, operand, tafeltekst), QString::number(k)};
-}
-
-int Kaartregels::GeheelDeel(double r, int n)
-{
-    return static_cast<int>(std::floor(r * n));
 }
 
 const std::vector<Kaartregels::Schikking>& Kaartregels::SchikkingenBlokjes()

@@ -18,9 +18,6 @@ public:
     // that the last reset chose ("x" or ":").
     static Paar MaakPaar(bool maal, int tafel, int k, const QString& operand);
 
-    // The integer part of r * n: 0 .. n - 1 for r in [0, 1).
-    static int GeheelDeel(double r, int n);
-
     // Where the cards lie: for each position of the first row or column, the index of the
     // pair whose card lies there, and likewise for the second.
     struct Schikking {

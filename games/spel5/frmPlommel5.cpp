@@ -4,6 +4,7 @@
 #include "basis/Etiket.h"
 #include "basis/Toeval.h"
 #include "exercise/Kaartregels.h"
+#include "exercise/Reeksregels.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -207,7 +208,7 @@ void frmPlommel5::MaakKaarten()
     Tafel = static_cast<qint16>(txtTafel->text().toInt());
     // One multiplier from each of 1-2, 3-4, 5-6, 7-8 and 9-10.
     for (int i = 0; i < AantalParen; ++i) {
-        Vermenigvuldigers[i] = 2 * i + 1 + Kaartregels::GeheelDeel(diensten.toeval.Trek(), 2);
+        Vermenigvuldigers[i] = 2 * i + 1 + Reeksregels::Geheel(diensten.toeval.Trek(), 2);
         const Kaartregels::Paar paar =
             Kaartregels::MaakPaar(optMaal->isChecked(), Tafel, Vermenigvuldigers[i], txtOperand);
         txtKaart1[i] = paar.vraag;
@@ -218,7 +219,7 @@ void frmPlommel5::MaakKaarten()
 void frmPlommel5::LegKaarten()
 {
     diensten.toeval.Herzaai();
-    Schikking = static_cast<qint16>(Kaartregels::GeheelDeel(diensten.toeval.Trek(), 5));
+    Schikking = static_cast<qint16>(Reeksregels::Geheel(diensten.toeval.Trek(), 5));
     const Kaartregels::Schikking& schikking = Kaartregels::SchikkingenBlokjes()[Schikking];
     for (int j = 0; j < AantalParen; ++j) {
         Boven.tag[j] = QString::number(schikking.eerste[j] + 1);

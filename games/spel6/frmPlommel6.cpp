@@ -6,6 +6,7 @@
 #include "basis/Kleuren.h"
 #include "basis/Toeval.h"
 #include "exercise/Kaartregels.h"
+#include "exercise/Reeksregels.h"
 
 #include <QCursor>
 #include <QDrag>
@@ -228,7 +229,7 @@ void frmPlommel6::MaakKaarten()
 void frmPlommel6::LegKaarten()
 {
     diensten.toeval.Herzaai();
-    Schikking = static_cast<qint16>(Kaartregels::GeheelDeel(diensten.toeval.Trek(), 5));
+    Schikking = static_cast<qint16>(Reeksregels::Geheel(diensten.toeval.Trek(), 5));
     const Kaartregels::Schikking& schikking = Kaartregels::SchikkingenSlepen()[Schikking];
     for (int j = 0; j < AantalKaarten; ++j) {
         lblKaart1[j]->setText(txtKaart1[schikking.eerste[j]]);

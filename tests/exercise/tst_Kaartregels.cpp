@@ -12,8 +12,6 @@ class tst_Kaartregels : public QObject
 private slots:
     void paar_data();
     void paar();
-    void geheelDeel_data();
-    void geheelDeel();
     void schikkingenZijnVerwisselingen_data();
     void schikkingenZijnVerwisselingen();
     void scoreregel_data();
@@ -57,28 +55,6 @@ void tst_Kaartregels::paar()
 }
 
 // The integer part, never rounded up.
-void tst_Kaartregels::geheelDeel_data()
-{
-    QTest::addColumn<double>("r");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("verwacht");
-    QTest::newRow("0") << 0.0 << 5 << 0;
-    QTest::newRow("0.19 x 5") << 0.19 << 5 << 0;
-    QTest::newRow("0.2 x 5") << 0.2 << 5 << 1;
-    QTest::newRow("0.99 x 5") << 0.99 << 5 << 4;
-    QTest::newRow("bijna 1 x 5") << 0.999999 << 5 << 4;
-    QTest::newRow("0.49 x 2") << 0.49 << 2 << 0;
-    QTest::newRow("0.5 x 2") << 0.5 << 2 << 1;
-}
-
-void tst_Kaartregels::geheelDeel()
-{
-    QFETCH(double, r);
-    QFETCH(int, n);
-    QFETCH(int, verwacht);
-    QCOMPARE(Kaartregels::GeheelDeel(r, n), verwacht);
-}
-
 // Each of the five arrangements of a game lays every card once in each row; the first
 // arrangement puts the cards the screens' descriptions name in the corners.
 void tst_Kaartregels::schikkingenZijnVerwisselingen_data()

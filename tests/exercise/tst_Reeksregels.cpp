@@ -77,6 +77,8 @@ void tst_Reeksregels::geheelIsHetGeheleDeel_data()
     QTest::newRow("bijna 1 van 5") << 0.999999 << 5 << 4;
     QTest::newRow("0.95 van 10") << 0.95 << 10 << 9;
     QTest::newRow("0.09 van 10") << 0.09 << 10 << 0;
+    QTest::newRow("0.49 van 2") << 0.49 << 2 << 0;
+    QTest::newRow("de helft van 2") << 0.5 << 2 << 1;
 }
 
 void tst_Reeksregels::geheelIsHetGeheleDeel()

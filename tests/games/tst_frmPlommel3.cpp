@@ -188,8 +188,10 @@ void tst_frmPlommel3::vakje9LigtOnderVakje4()
     auto* tegel = qobject_cast<QFrame*>(Vakje(4));
     QCOMPARE(tegel->frameStyle(), QFrame::WinPanel | QFrame::Sunken);
     QCOMPARE(tegel->palette().color(QPalette::Window), QColor(0, 0, 192));
-    QCOMPARE(VakjesVraag(4)->pos(), QPoint(24, 48));
-    QCOMPARE(VakjesVraag(9)->pos(), QPoint(16, 48));
+    // Placed from the inner corner of the tile's two-pixel sunken border; labels sized to
+    // their text keep their left edge.
+    QCOMPARE(VakjesVraag(4)->pos(), QPoint(24 + 2, 48 + 2));
+    QCOMPARE(VakjesVraag(9)->pos(), QPoint(16 + 2, 48 + 2));
     QCOMPARE(VakjesVraag(9)->palette().color(QPalette::WindowText), QColor(255, 255, 0));
 
     QCOMPARE(OpDeCel(4), Vakje(4));

@@ -152,7 +152,8 @@ void tst_frmPlommel5::opmaakEnTekenvolgorde()
         QCOMPARE(Rug(2, j)->geometry(), QRect((360 + 2280 * j) / 15, 224, 145, 137));
         QCOMPARE(Gezicht(1, j)->parentWidget(), Rug(1, j));
         QCOMPARE(Gezicht(2, j)->parentWidget(), Rug(2, j));
-        QCOMPARE(Gezicht(1, j)->y(), 48);
+        // Placed from the inner corner of the card's one-pixel border.
+        QCOMPARE(Gezicht(1, j)->y(), 48 + 1);
     }
     QCOMPARE(Rug(1, 0)->palette().color(QPalette::Window), QColor(0, 0, 192));
     QVERIFY(Rug(1, 0)->autoFillBackground());
