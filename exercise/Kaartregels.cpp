@@ -1,6 +1,5 @@
 #include "exercise/Kaartregels.h"
 
-
 Kaartregels::Paar Kaartregels::MaakPaar(bool maal, int tafel, int k, const QString& operand)
 {
     const QString product = QString::number(tafel * k);
