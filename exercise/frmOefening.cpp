@@ -295,7 +295,7 @@ void frmOefening::mnuInstellen_Click()
 
 void frmOefening::mnuHelp_Click()
 {
-    frmHelp::Open(SpelNummer);
+    frmHelp::Open(SpelNummer, this);
 }
 
 void frmOefening::mnuMuziek_Click()

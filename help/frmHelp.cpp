@@ -6,12 +6,14 @@
 #include "help/Helptekst.h"
 #include "help/Regelkleur.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 #include <cmath>
 
 namespace
@@ -83,12 +85,42 @@ frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
     Laden();
 }
 
-frmHelp* frmHelp::Open(int spel)
+frmHelp* frmHelp::Open(int spel, QWidget* scherm)
 {
     auto* venster = new frmHelp(spel);
     venster->setAttribute(Qt::WA_DeleteOnClose);
+    ZetBoven(venster, scherm);
     venster->show();
     return venster;
+}
+
+void frmHelp::Verhuis(QWidget* van, QWidget* naar)
+{
+    const QWindow* oud = van ? van->window()->windowHandle() : nullptr;
+    if (!oud)
+        return;
+    for (QWidget* venster : QApplication::topLevelWidgets()) {
+        auto* hulp = qobject_cast<frmHelp*>(venster);
+        if (!hulp || !hulp->windowHandle() || hulp->windowHandle()->transientParent() != oud)
+            continue;
+        ZetBoven(hulp, naar);
+        // The desktop learns which window a window stands above when it is shown.
+        if (hulp->isVisible()) {
+            hulp->hide();
+            hulp->show();
+        }
+    }
+}
+
+void frmHelp::ZetBoven(frmHelp* venster, QWidget* scherm)
+{
+    // A window that is transient for another is kept above it by the desktop; a help
+    // window without one would vanish behind its game at the first click on the game.
+    if (!scherm)
+        return;
+    scherm->window()->winId();
+    venster->winId();
+    venster->windowHandle()->setTransientParent(scherm->window()->windowHandle());
 }
 
 void frmHelp::Laden()

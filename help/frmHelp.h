@@ -21,9 +21,14 @@ public:
     // The window of game `spel`, reading its text from `bestand`.
     frmHelp(int spel, const QString& bestand, QWidget* ouder = nullptr);
 
-    // Creates a new help window of this game and shows it, not modal; it deletes
-    // itself when closed.
-    static frmHelp* Open(int spel);
+    // Creates a new help window of this game and shows it, not modal, above `scherm`, the
+    // game screen that opened it: whatever the child clicks on that screen, the help
+    // window stays in front of it (and behind other programs' windows). It deletes itself
+    // when closed.
+    static frmHelp* Open(int spel, QWidget* scherm = nullptr);
+    // The help windows that stand above `van` go to stand above `naar`: a game's help
+    // windows outlive the game and stay in front of the menu.
+    static void Verhuis(QWidget* van, QWidget* naar);
 
     // The help file of game `spel`.
     static QString Bestand(int spel);
@@ -50,6 +55,8 @@ protected:
 private:
     // The load routine: when the window opens and again after every pass.
     void Laden();
+    // Makes `venster` transient for the window of `scherm`.
+    static void ZetBoven(frmHelp* venster, QWidget* scherm);
 
     QString Bestandsnaam;
     QStringList Regels;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 #include <memory>
@@ -290,6 +291,9 @@ void tst_Spelkader::hulpOpentHetHelpvensterVanDitSpel()
     const auto open = helpvensters();
     QCOMPARE(open.size(), 2);
     QVERIFY(scherm->isVisible());
+    // Both stand above the game: the desktop keeps them in front of it.
+    for (QWidget* hulp : open)
+        QCOMPARE(hulp->windowHandle()->transientParent(), scherm->windowHandle());
     qDeleteAll(open);
 }
 
