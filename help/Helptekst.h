@@ -9,6 +9,9 @@ class Helptekst
 {
 public:
     static constexpr int MaximumRegels = 3000;
+    // A help file is read up to 1 MiB: a few kilobytes make a long help text, and a file
+    // saved wrongly must not hold up the window.
+    static constexpr qint64 MaximumBytes = 1 << 20;
 
     // The bytes of a help file as text: UTF-8 when they are valid UTF-8 (an opening
     // byte-order mark is dropped), else the Windows code page the texts were first

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
@@ -128,10 +127,8 @@ void frmHelp::Laden()
     // Also puts back a window the child has moved.
     move(Kleuren::NaarPixels(LinksTwips), Kleuren::NaarPixels(BovenTwips));
 
-    Regels.clear();
-    QFile bestand(Bestandsnaam);
-    if (bestand.open(QIODevice::ReadOnly))
-        Regels = Helptekst::SplitsRegels(Helptekst::Decodeer(bestand.readAll()));
+    Regels = Helptekst::SplitsRegels(
+        Helptekst::Decodeer(Paden::Lees(Bestandsnaam, Helptekst::MaximumBytes)));
     if (Regels.isEmpty())
         Regels.append(GeenUitleg);
 

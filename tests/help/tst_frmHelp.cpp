@@ -1,6 +1,9 @@
+#include "fakes/Pijp.h"
+#include "help/Helptekst.h"
 #include "help/frmHelp.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -136,6 +139,30 @@ private slots:
         for (int tik = 0; tik < TikkenPerRonde(1); ++tik)
             venster.tmrVeld_Timer();
         QVERIFY(!Sluiten(venster)->isHidden());
+    }
+
+    void pijpInPlaatsVanHulpbestand()
+    {
+        // A named pipe in place of the help file counts as a missing file: the window
+        // opens at once and says so, where the game used to freeze.
+        Pijp pijp(Map.filePath(QStringLiteral("Pijp.txt")));
+        QVERIFY(pijp.Gemaakt);
+        QElapsedTimer klok;
+        klok.start();
+        frmHelp venster(1, Map.filePath(QStringLiteral("Pijp.txt")));
+        QVERIFY2(klok.elapsed() < 1000, qPrintable(QString::number(klok.elapsed())));
+        QCOMPARE(venster.Tekst(), QStringList{QStringLiteral("Geen uitleg gevonden.")});
+    }
+
+    void bestandTotAanDeGrensGelezen()
+    {
+        // A file far larger than any help text is read up to the bound, no further.
+        const qint64 grens = Helptekst::MaximumBytes;
+        QVERIFY(grens >= 64 * 1024);
+        frmHelp venster(1, Schrijf("Een\r\n" + QByteArray(grens, 'x') + "\r\nNa de grens\r\n",
+                                   QStringLiteral("Groot.txt")));
+        QCOMPARE(venster.Tekst().size(), 2);
+        QCOMPARE(venster.Tekst().first(), QStringLiteral("Een"));
     }
 
     void tweeVenstersApart()
