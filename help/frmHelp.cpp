@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -62,7 +63,7 @@ frmHelp::frmHelp(int spel, QWidget* ouder) : frmHelp(spel, Bestand(spel), ouder)
 
 frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
     : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Bestandsnaam(bestand)
+      Bestandsnaam(bestand), Letter(Tekstletter())
 {
     setObjectName(spel >= 2 && spel <= 6 ? QStringLiteral("frmHelp%1").arg(spel)
                                          : QStringLiteral("frmHelp"));
@@ -138,6 +139,24 @@ void frmHelp::Laden()
         picBuffer = QImage(binnen, QImage::Format_RGB32);
         picBuffer.fill(Qt::black);
     }
+
+    // Every line is measured here, once per pass, and a line wider than the box keeps
+    // only what can ever show in it: a tick then costs the same whatever the file holds.
+    const QFontMetricsF maat(Letter);
+    std::vector<float> voorsprongen(0x10000, -1);
+    const auto voorsprong = [&maat, &voorsprongen](QChar teken) {
+        float& bekend = voorsprongen[teken.unicode()];
+        if (bekend < 0)
+            bekend = static_cast<float>(maat.horizontalAdvance(teken));
+        return static_cast<double>(bekend);
+    };
+    Links.clear();
+    for (QString& regel : Regels) {
+        const Helptekst::Stuk stuk = Helptekst::Zichtbaar(regel, binnen.width(), voorsprong);
+        regel = stuk.tekst;
+        Links.push_back(binnen.width() / 2.0 + stuk.midden - maat.horizontalAdvance(regel) / 2.0);
+    }
+    Boven = maat.ascent();
     Verschuiving = binnen.height();
     picBackBuffer = QImage(binnen, QImage::Format_RGB32);
     TekenVerloop(picBackBuffer, 15);
@@ -167,14 +186,12 @@ void frmHelp::TekenVerloop(QImage& vak, int eenheid)
 void frmHelp::tmrVeld_Timer()
 {
     // Composed off screen and shown in one step, so the scrolling does not flicker.
-    const int breedte = picBuffer.width();
     const int hoogte = picBuffer.height();
     bool doorgelopen = false;
     {
         QPainter schilder(&picBuffer);
         schilder.drawImage(0, 0, picBackBuffer);
-        schilder.setFont(Tekstletter());
-        const QFontMetricsF maat(schilder.font());
+        schilder.setFont(Letter);
         const int aantal = static_cast<int>(Regels.size());
         for (int i = 1; i <= aantal; ++i) {
             const int y = RegelAfstand * i + Verschuiving;
@@ -183,10 +200,8 @@ void frmHelp::tmrVeld_Timer()
             // Lines wholly outside the box would draw nothing.
             if (y + RegelAfstand < 0 || y > hoogte)
                 continue;
-            const QString& regel = Regels.at(i - 1);
-            const double x = breedte / 2.0 - maat.horizontalAdvance(regel) / 2.0;
             schilder.setPen(Regelkleur::VoorHoogte(y));
-            schilder.drawText(QPointF(x, y + maat.ascent()), regel);
+            schilder.drawText(QPointF(Links[i - 1], y + Boven), Regels.at(i - 1));
         }
     }
     if (doorgelopen) {

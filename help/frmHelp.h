@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -44,6 +46,7 @@ public:
 
     QTimer tmrVeld;
 
+    // The lines as drawn: the file's lines, of a line wider than the box what can show.
     const QStringList& Tekst() const { return Regels; }
     int HuidigeVerschuiving() const { return Verschuiving; }
 
@@ -59,10 +62,13 @@ private:
     static void ZetBoven(frmHelp* venster, QWidget* scherm);
 
     QString Bestandsnaam;
+    const QFont Letter; // Arial 12 bold
     QStringList Regels;
-    int Verschuiving = 0; // pixels; the first line stands 18 pixels below it
-    QImage picBuffer;     // the frame being composed
-    QImage picBackBuffer; // the gradient, drawn once per pass
+    std::vector<double> Links; // where each line starts, measured once per pass
+    double Boven = 0;          // the letter's ascent: from a line's top to its baseline
+    int Verschuiving = 0;      // pixels; the first line stands 18 pixels below it
+    QImage picBuffer;          // the frame being composed
+    QImage picBackBuffer;      // the gradient, drawn once per pass
     QLabel* picEinde = nullptr;
     QPushButton* cmdEinde = nullptr;
 };
