@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PAKKETTEN=(
     cmake make g++ pkg-config
-    qt6-base-dev
+    qt6-base-dev libxcb1-dev
     libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
     fonts-liberation fontconfig
 )

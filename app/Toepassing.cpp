@@ -6,6 +6,7 @@
 #include "app/frmIntro.h"
 #include "exercise/Diensten.h"
 #include "exercise/frmOefening.h"
+#include "help/frmHelp.h"
 #include "menu/frmMenu.h"
 #include "music/MediaSpeler.h"
 #include "music/frmMuziek.h"
@@ -99,6 +100,8 @@ void Toepassing::Menu_TegelGekozen(int index)
 void Toepassing::Spel_AfsluitenGekozen()
 {
     Hoofdmenu->show();
+    // Help windows still open stay on the screen, in front of the menu now.
+    frmHelp::Verhuis(Oefening, Hoofdmenu);
     if (Oefening)
         Oefening->close();
 }

@@ -1,6 +1,7 @@
 #include "app/Toepassing.h"
 #include "basis/BerichtVenster.h"
 #include "basis/KlokToeval.h"
+#include "basis/X11Kleurentabel.h"
 #include "games/Spellen.h"
 #include "music/Geluidskaart.h"
 #include "music/SdlGeluid.h"
@@ -11,6 +12,8 @@
 int main(int argc, char* argv[])
 {
     QApplication toepassing(argc, argv);
+    // Before the first window: a screenshot then shows message boxes and help windows.
+    X11Kleurentabel::Installeer(&toepassing);
     QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
     QApplication::setStyle(QStringLiteral("Fusion"));
 

@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-Kader::Kader(QWidget* ouder) : QWidget(ouder)
-{
-    setAutoFillBackground(true);
-}
+Kader::Kader(QWidget* ouder) : QWidget(ouder) {}
 
 void Kader::ZetTitel(const QString& titel)
 {
@@ -14,10 +11,44 @@ void Kader::ZetTitel(const QString& titel)
     update();
 }
 
+void Kader::ZetAchtergrond(const QColor& kleur)
+{
+    Vulling = kleur;
+    update();
+}
+
+void Kader::ZetTitelKleur(const QColor& kleur)
+{
+    Titelkleur = kleur;
+    update();
+}
+
+void Kader::ZetTitelLetter(const QFont& letter)
+{
+    Titelletter = letter;
+    update();
+}
+
+QColor Kader::Achtergrond() const
+{
+    return Vulling.value_or(palette().color(QPalette::Window));
+}
+
+QColor Kader::TitelKleur() const
+{
+    return Titelkleur.value_or(palette().color(QPalette::WindowText));
+}
+
+QFont Kader::TitelLetter() const
+{
+    return Titelletter.value_or(font());
+}
+
 void Kader::paintEvent(QPaintEvent*)
 {
     QPainter schilder(this);
-    const QFontMetrics maat(font());
+    schilder.fillRect(rect(), Achtergrond());
+    const QFontMetrics maat(TitelLetter());
     const int lijn = TitelTekst.isEmpty() ? 1 : maat.height() / 2;
     const QRect rand = rect().adjusted(0, lijn, -2, -2);
     schilder.setPen(palette().color(QPalette::Dark));
@@ -27,7 +58,8 @@ void Kader::paintEvent(QPaintEvent*)
     if (TitelTekst.isEmpty())
         return;
     const QRect titel(8, 0, maat.horizontalAdvance(TitelTekst) + 4, maat.height());
-    schilder.fillRect(titel, palette().color(QPalette::Window));
-    schilder.setPen(palette().color(QPalette::WindowText));
+    schilder.fillRect(titel, Achtergrond());
+    schilder.setFont(TitelLetter());
+    schilder.setPen(TitelKleur());
     schilder.drawText(titel, Qt::AlignCenter, TitelTekst);
 }

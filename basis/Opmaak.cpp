@@ -97,6 +97,14 @@ void ZetTekst(QWidget* w, const Besturing& rij)
 
 void ZetKleuren(QWidget* w, const Besturing& rij)
 {
+    // A frame's colours are its own: as a palette they would reach every control inside.
+    if (auto* kader = qobject_cast<Kader*>(w)) {
+        if (rij.voorgrond)
+            kader->ZetTitelKleur(Kleuren::Kleur(*rij.voorgrond));
+        if (rij.achtergrond)
+            kader->ZetAchtergrond(Kleuren::Kleur(*rij.achtergrond));
+        return;
+    }
     QPalette palet = w->palette();
     if (rij.voorgrond) {
         const QColor kleur = Kleuren::Kleur(*rij.voorgrond);
@@ -131,7 +139,10 @@ void ZetLetter(QWidget* w, const Besturing& rij)
     letter.setPointSizeF(rij.punten);
     letter.setBold(rij.stijl & Besturing::Vet);
     letter.setUnderline(rij.stijl & Besturing::Onderlijnd);
-    w->setFont(letter);
+    if (auto* kader = qobject_cast<Kader*>(w))
+        kader->ZetTitelLetter(letter);
+    else
+        w->setFont(letter);
 }
 
 // Controls inside a picture box are placed from the inner corner of its border, as on the

@@ -8,6 +8,8 @@
 
 QPixmap Plaatjes::Laad(const QString& bestand)
 {
+    if (!Paden::IsBestand(bestand))
+        return {};
     QImageReader lezer(bestand);
     const QImage beeld = lezer.read();
     return beeld.isNull() ? QPixmap() : QPixmap::fromImage(beeld);

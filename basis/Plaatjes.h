@@ -7,7 +7,8 @@
 class Plaatjes
 {
 public:
-    // A missing or broken file gives an empty picture: the screen simply shows less.
+    // A missing or broken file, or something else than a file in its place, gives an
+    // empty picture: the screen simply shows less.
     static QPixmap Laad(const QString& bestand);
     // A picture of the Beeld folder by its file name, e.g. UitBeeld("leraar.gif").
     static QPixmap UitBeeld(const QString& bestand);

@@ -13,7 +13,6 @@
 #include "help/frmHelp.h"
 #include "music/frmMuziek.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -196,13 +195,6 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     cmdStart = Vind<QPushButton>("cmdStart");
     lblVraag2 = Vind<Etiket>("lblVraag2");
 
-    // The scroll bar keeps the ordinary look, not the colours of the panel around it.
-    QPalette gewoon = scrTafels->palette();
-    for (auto rol : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::WindowText,
-                     QPalette::ButtonText, QPalette::Light, QPalette::Dark, QPalette::Mid})
-        gewoon.setColor(rol, QApplication::palette().color(rol));
-    scrTafels->setPalette(gewoon);
-
     connect(scrTafels, &QScrollBar::valueChanged, this, &frmOefening::scrTafels_Change);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmOefening::cmdSluiten_Click);
     connect(cmdStart, &QPushButton::clicked, this, &frmOefening::cmdStart_Click);
@@ -324,7 +316,7 @@ void frmOefening::mnuInstellen_Click()
 
 void frmOefening::mnuHelp_Click()
 {
-    frmHelp::Open(SpelNummer);
+    frmHelp::Open(SpelNummer, this);
 }
 
 void frmOefening::mnuMuziek_Click()

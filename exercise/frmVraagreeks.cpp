@@ -51,6 +51,8 @@ void frmVraagreeks::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     lstOefeningen->header()->setStretchLastSection(false);
     lstOefeningen->setUniformRowHeights(true);
     lstOefeningen->setSelectionMode(QAbstractItemView::NoSelection);
+    // The list only shows the answers: with the focus it would frame a row as if chosen.
+    lstOefeningen->setFocusPolicy(Qt::NoFocus);
 }
 
 void frmVraagreeks::ScoreOpNul()

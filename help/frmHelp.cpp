@@ -6,13 +6,15 @@
 #include "help/Helptekst.h"
 #include "help/Regelkleur.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -61,7 +63,7 @@ frmHelp::frmHelp(int spel, QWidget* ouder) : frmHelp(spel, Bestand(spel), ouder)
 
 frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
     : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Bestandsnaam(bestand)
+      Bestandsnaam(bestand), Letter(Tekstletter())
 {
     setObjectName(spel >= 2 && spel <= 6 ? QStringLiteral("frmHelp%1").arg(spel)
                                          : QStringLiteral("frmHelp"));
@@ -83,12 +85,42 @@ frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
     Laden();
 }
 
-frmHelp* frmHelp::Open(int spel)
+frmHelp* frmHelp::Open(int spel, QWidget* scherm)
 {
     auto* venster = new frmHelp(spel);
     venster->setAttribute(Qt::WA_DeleteOnClose);
+    ZetBoven(venster, scherm);
     venster->show();
     return venster;
+}
+
+void frmHelp::Verhuis(QWidget* van, QWidget* naar)
+{
+    const QWindow* oud = van ? van->window()->windowHandle() : nullptr;
+    if (!oud)
+        return;
+    for (QWidget* venster : QApplication::topLevelWidgets()) {
+        auto* hulp = qobject_cast<frmHelp*>(venster);
+        if (!hulp || !hulp->windowHandle() || hulp->windowHandle()->transientParent() != oud)
+            continue;
+        ZetBoven(hulp, naar);
+        // The desktop learns which window a window stands above when it is shown.
+        if (hulp->isVisible()) {
+            hulp->hide();
+            hulp->show();
+        }
+    }
+}
+
+void frmHelp::ZetBoven(frmHelp* venster, QWidget* scherm)
+{
+    // A window that is transient for another is kept above it by the desktop; a help
+    // window without one would vanish behind its game at the first click on the game.
+    if (!scherm)
+        return;
+    scherm->window()->winId();
+    venster->winId();
+    venster->windowHandle()->setTransientParent(scherm->window()->windowHandle());
 }
 
 void frmHelp::Laden()
@@ -96,10 +128,8 @@ void frmHelp::Laden()
     // Also puts back a window the child has moved.
     move(Kleuren::NaarPixels(LinksTwips), Kleuren::NaarPixels(BovenTwips));
 
-    Regels.clear();
-    QFile bestand(Bestandsnaam);
-    if (bestand.open(QIODevice::ReadOnly))
-        Regels = Helptekst::SplitsRegels(Helptekst::Decodeer(bestand.readAll()));
+    Regels = Helptekst::SplitsRegels(
+        Helptekst::Decodeer(Paden::Lees(Bestandsnaam, Helptekst::MaximumBytes)));
     if (Regels.isEmpty())
         Regels.append(GeenUitleg);
 
@@ -109,6 +139,24 @@ void frmHelp::Laden()
         picBuffer = QImage(binnen, QImage::Format_RGB32);
         picBuffer.fill(Qt::black);
     }
+
+    // Every line is measured here, once per pass, and a line wider than the box keeps
+    // only what can ever show in it: a tick then costs the same whatever the file holds.
+    const QFontMetricsF maat(Letter);
+    std::vector<float> voorsprongen(0x10000, -1);
+    const auto voorsprong = [&maat, &voorsprongen](QChar teken) {
+        float& bekend = voorsprongen[teken.unicode()];
+        if (bekend < 0)
+            bekend = static_cast<float>(maat.horizontalAdvance(teken));
+        return static_cast<double>(bekend);
+    };
+    Links.clear();
+    for (QString& regel : Regels) {
+        const Helptekst::Stuk stuk = Helptekst::Zichtbaar(regel, binnen.width(), voorsprong);
+        regel = stuk.tekst;
+        Links.push_back(binnen.width() / 2.0 + stuk.midden - maat.horizontalAdvance(regel) / 2.0);
+    }
+    Boven = maat.ascent();
     Verschuiving = binnen.height();
     picBackBuffer = QImage(binnen, QImage::Format_RGB32);
     TekenVerloop(picBackBuffer, 15);
@@ -138,14 +186,12 @@ void frmHelp::TekenVerloop(QImage& vak, int eenheid)
 void frmHelp::tmrVeld_Timer()
 {
     // Composed off screen and shown in one step, so the scrolling does not flicker.
-    const int breedte = picBuffer.width();
     const int hoogte = picBuffer.height();
     bool doorgelopen = false;
     {
         QPainter schilder(&picBuffer);
         schilder.drawImage(0, 0, picBackBuffer);
-        schilder.setFont(Tekstletter());
-        const QFontMetricsF maat(schilder.font());
+        schilder.setFont(Letter);
         const int aantal = static_cast<int>(Regels.size());
         for (int i = 1; i <= aantal; ++i) {
             const int y = RegelAfstand * i + Verschuiving;
@@ -154,10 +200,8 @@ void frmHelp::tmrVeld_Timer()
             // Lines wholly outside the box would draw nothing.
             if (y + RegelAfstand < 0 || y > hoogte)
                 continue;
-            const QString& regel = Regels.at(i - 1);
-            const double x = breedte / 2.0 - maat.horizontalAdvance(regel) / 2.0;
             schilder.setPen(Regelkleur::VoorHoogte(y));
-            schilder.drawText(QPointF(x, y + maat.ascent()), regel);
+            schilder.drawText(QPointF(Links[i - 1], y + Boven), Regels.at(i - 1));
         }
     }
     if (doorgelopen) {

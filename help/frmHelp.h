@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -21,9 +23,14 @@ public:
     // The window of game `spel`, reading its text from `bestand`.
     frmHelp(int spel, const QString& bestand, QWidget* ouder = nullptr);
 
-    // Creates a new help window of this game and shows it, not modal; it deletes
-    // itself when closed.
-    static frmHelp* Open(int spel);
+    // Creates a new help window of this game and shows it, not modal, above `scherm`, the
+    // game screen that opened it: whatever the child clicks on that screen, the help
+    // window stays in front of it (and behind other programs' windows). It deletes itself
+    // when closed.
+    static frmHelp* Open(int spel, QWidget* scherm = nullptr);
+    // The help windows that stand above `van` go to stand above `naar`: a game's help
+    // windows outlive the game and stay in front of the menu.
+    static void Verhuis(QWidget* van, QWidget* naar);
 
     // The help file of game `spel`.
     static QString Bestand(int spel);
@@ -39,6 +46,7 @@ public:
 
     QTimer tmrVeld;
 
+    // The lines as drawn: the file's lines, of a line wider than the box what can show.
     const QStringList& Tekst() const { return Regels; }
     int HuidigeVerschuiving() const { return Verschuiving; }
 
@@ -50,12 +58,17 @@ protected:
 private:
     // The load routine: when the window opens and again after every pass.
     void Laden();
+    // Makes `venster` transient for the window of `scherm`.
+    static void ZetBoven(frmHelp* venster, QWidget* scherm);
 
     QString Bestandsnaam;
+    const QFont Letter; // Arial 12 bold
     QStringList Regels;
-    int Verschuiving = 0; // pixels; the first line stands 18 pixels below it
-    QImage picBuffer;     // the frame being composed
-    QImage picBackBuffer; // the gradient, drawn once per pass
+    std::vector<double> Links; // where each line starts, measured once per pass
+    double Boven = 0;          // the letter's ascent: from a line's top to its baseline
+    int Verschuiving = 0;      // pixels; the first line stands 18 pixels below it
+    QImage picBuffer;          // the frame being composed
+    QImage picBackBuffer;      // the gradient, drawn once per pass
     QLabel* picEinde = nullptr;
     QPushButton* cmdEinde = nullptr;
 };

@@ -15,7 +15,10 @@ constexpr int EffectKanaal = 0;
 
 Mix_Chunk* Laad(const QString& map, const char* bestand)
 {
-    return Mix_LoadWAV(QFile::encodeName(map + QString::fromLatin1(bestand)).constData());
+    const QString pad = map + QString::fromLatin1(bestand);
+    if (!Paden::IsBestand(pad))
+        return nullptr;
+    return Mix_LoadWAV(QFile::encodeName(pad).constData());
 }
 
 } // namespace

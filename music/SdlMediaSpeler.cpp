@@ -1,5 +1,7 @@
 #include "music/SdlMediaSpeler.h"
 
+#include "basis/Paden.h"
+
 #include <SDL2/SDL_mixer.h>
 
 #include <QFile>
@@ -14,6 +16,8 @@ namespace
 // away at once.
 bool LijktOpMidi(const QString& pad)
 {
+    if (!Paden::IsBestand(pad))
+        return false;
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly))
         return false;

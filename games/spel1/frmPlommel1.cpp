@@ -22,7 +22,8 @@ std::vector<Besturing> Opmaaktabel()
     return {
         Besturing("img01", S::Afbeelding).Op(5400, 0).Maat(6480, 7920),
         Besturing("img03", S::Afbeelding).Op(480, 2040).Maat(4815, 5955),
-        // The seconds lie on the stopwatch, so their row comes before it.
+        // The seconds stand on the stopwatch in a box of fixed size; they lie on it, so
+        // their row comes before it.
         Besturing("lblTijd", S::Label)
             .Op(1800, 6240)
             .Maat(750, 660)
@@ -123,7 +124,6 @@ std::vector<Besturing> Opmaaktabel()
             .Voorgrond(0x000000C0)
             .Letter(27.75, Vet)
             .Verborgen(),
-        // The seconds stand on the stopwatch in a box of fixed size.
         frmVraagreeks::Resultatenlijst(120, 3120),
         Besturing("lblScore3", S::Label)
             .Op(3240, 7200)

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -85,6 +86,7 @@ private slots:
     void infoOpentDeOvereenkomstEnDeKnopBrengtHetMenuTerug();
     void sluitknopToontAfscheidMetDeNaam_data();
     void sluitknopToontAfscheidMetDeNaam();
+    void hulpBlijftNaAfsluitenVoorHetMenu();
     void afscheidTikBeeindigtHetProgramma();
     void sluitverzoekVanHetBureaubladNeemtDeEigenUitweg_data();
     void sluitverzoekVanHetBureaubladNeemtDeEigenUitweg();
@@ -296,6 +298,38 @@ void tst_Toepassing::sluitknopToontAfscheidMetDeNaam()
     RuimOp();
     QVERIFY(!menu);
     QCOMPARE(Einden, 0);
+}
+
+// Help windows opened in a game stand in front of it; "Afsluiten" leaves them open, in
+// front of the menu, until their own "Sluiten".
+void tst_Toepassing::hulpBlijftNaAfsluitenVoorHetMenu()
+{
+    NaarMenu();
+    frmMenu* menu = App->Menu();
+    menu->img01_Click(0);
+    QPointer<frmOefening> spel = App->Spel();
+    QVERIFY(QTest::qWaitForWindowExposed(spel));
+    spel->mnuHelp_Click();
+    spel->mnuHelp_Click();
+    QList<QPointer<frmHelp>> hulp;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* venster = qobject_cast<frmHelp*>(w))
+            hulp << venster;
+    QCOMPARE(hulp.size(), 2);
+    for (const auto& venster : hulp)
+        QCOMPARE(venster->windowHandle()->transientParent(), spel->windowHandle());
+
+    emit spel->AfsluitenGekozen();
+    RuimOp();
+    QVERIFY(!spel);
+    QVERIFY(menu->isVisible());
+    for (const auto& venster : hulp) {
+        QVERIFY(venster && venster->isVisible());
+        QCOMPARE(venster->windowHandle()->transientParent(), menu->windowHandle());
+        QVERIFY(venster->tmrVeld.isActive());
+    }
+    // They keep their place.
+    QCOMPARE(hulp.first()->pos(), QPoint(200, 160));
 }
 
 // The farewell's tick ends the program at once: every window gone, help too, music off.

@@ -3,11 +3,13 @@
 #include "basis/Opmaak.h"
 
 #include "basis/Beeld.h"
+#include "basis/Kader.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,7 +31,59 @@ private slots:
     void muisNeerMetElkeKnop();
     void plaatsInTwips();
     void randenEnOndoorzichtigeLabels();
+    void kaderHoudtZijnKleurenVoorZich_data();
+    void kaderHoudtZijnKleurenVoorZich();
+    void kaderTekentZijnVlakEnTitel();
 };
+
+namespace
+{
+
+constexpr quint32 Lichtgeel = 0x00C0FFFF;
+
+// A frame as the tune chooser and the settings panel have it, with a button and a scroll
+// bar that bring no look of their own, and options that bring some.
+void BouwKader(QWidget& scherm)
+{
+    using S = Besturing::Soort;
+    scherm.setFont(QFont("Arial", 12));
+    Opmaak::PasToe(&scherm, {
+                                Besturing("fraMuziek", S::Kader)
+                                    .Op(240, 360)
+                                    .Maat(2295, 3375)
+                                    .Tekst("Kies uit :")
+                                    .Achtergrond(Lichtgeel)
+                                    .Voorgrond(0x00800000)
+                                    .Letter(12, Besturing::Vet),
+                                Besturing("Option1", S::Optie)
+                                    .In("fraMuziek")
+                                    .Op(120, 360)
+                                    .Maat(1815, 270)
+                                    .Tekst("Iers deuntje 1")
+                                    .Achtergrond(Lichtgeel)
+                                    .Letter(12),
+                                Besturing("optMaal", S::Optie)
+                                    .In("fraMuziek")
+                                    .Op(120, 720)
+                                    .Maat(1815, 375)
+                                    .Tekst("maaltafel")
+                                    .Achtergrond(Lichtgeel)
+                                    .Voorgrond(0x00C00000)
+                                    .Letter(14.25, Besturing::Vet),
+                                Besturing("scrTafels", S::Schuifbalk)
+                                    .In("fraMuziek")
+                                    .Op(120, 1200)
+                                    .Maat(1455, 375)
+                                    .Bereik(1, 10, 5),
+                                Besturing("cmdMuziekKeuze", S::Knop)
+                                    .In("fraMuziek")
+                                    .Op(720, 2880)
+                                    .Maat(855, 375)
+                                    .Tekst("O.K."),
+                            });
+}
+
+} // namespace
 
 // &H00BBGGRR values must come out with red taken from the lowest byte.
 void tst_Opmaak::kleurenHebbenRoodInDeLaagsteByte_data()
@@ -324,6 +378,68 @@ void tst_Opmaak::randenEnOndoorzichtigeLabels()
                 onderste = y;
     QVERIFY(onderste > 0);
     QVERIFY2(onderste < binnen.bottom() - 4, qPrintable(QString::number(onderste)));
+}
+
+// A frame's fill, caption colour and bold letter are its caption's alone: a control inside
+// it takes only what its own row gives it, and the screen's ordinary look for the rest.
+void tst_Opmaak::kaderHoudtZijnKleurenVoorZich_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<int>("rol");
+    QTest::addColumn<QColor>("kleur"); // none: the screen's own colour
+    const QColor gewoon;
+    const struct {
+        const char* rij;
+        const char* naam;
+        QPalette::ColorRole rol;
+        QColor kleur;
+    } rijen[] = {
+        {"knop: tekst", "cmdMuziekKeuze", QPalette::ButtonText, gewoon},
+        {"knop: vlak", "cmdMuziekKeuze", QPalette::Button, gewoon},
+        {"knop: achtergrond", "cmdMuziekKeuze", QPalette::Window, gewoon},
+        {"knop: lijnen", "cmdMuziekKeuze", QPalette::WindowText, gewoon},
+        {"schuifbalk: achtergrond", "scrTafels", QPalette::Window, gewoon},
+        {"schuifbalk: vlak", "scrTafels", QPalette::Button, gewoon},
+        {"optie: tekst", "Option1", QPalette::WindowText, gewoon},
+        {"optie: eigen achtergrond", "Option1", QPalette::Window, QColor(255, 255, 192)},
+        {"optie: eigen tekst", "optMaal", QPalette::WindowText, QColor(0, 0, 192)},
+    };
+    for (const auto& r : rijen)
+        QTest::newRow(r.rij) << QString(r.naam) << int(r.rol) << r.kleur;
+}
+
+void tst_Opmaak::kaderHoudtZijnKleurenVoorZich()
+{
+    QFETCH(QString, naam);
+    QFETCH(int, rol);
+    QFETCH(QColor, kleur);
+    QWidget scherm;
+    BouwKader(scherm);
+    const auto kleurRol = QPalette::ColorRole(rol);
+    auto* besturing = Opmaak::Vind<QWidget>(&scherm, naam);
+    QCOMPARE(besturing->palette().color(kleurRol),
+             kleur.isValid() ? kleur : scherm.palette().color(kleurRol));
+}
+
+// The frame itself draws its fill, and its caption in its own colour and bold letter; the
+// button inside keeps the screen's plain letter.
+void tst_Opmaak::kaderTekentZijnVlakEnTitel()
+{
+    QWidget scherm;
+    BouwKader(scherm);
+    auto* kader = Opmaak::Vind<Kader>(&scherm, "fraMuziek");
+    QCOMPARE(kader->Titel(), QString("Kies uit :"));
+    QVERIFY(kader->TitelLetter().bold());
+    QVERIFY(!Opmaak::Vind<QPushButton>(&scherm, "cmdMuziekKeuze")->font().bold());
+    QVERIFY(!Opmaak::Vind<QRadioButton>(&scherm, "Option1")->font().bold());
+
+    const QImage beeld = kader->grab().toImage();
+    QCOMPARE(beeld.pixelColor(beeld.width() - 10, beeld.height() - 10), QColor(255, 255, 192));
+    int titelPunten = 0;
+    for (int y = 0; y < QFontMetrics(kader->TitelLetter()).height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            titelPunten += beeld.pixelColor(x, y) == QColor(0, 0, 128) ? 1 : 0;
+    QVERIFY2(titelPunten > 20, qPrintable(QString::number(titelPunten)));
 }
 
 int main(int argc, char* argv[])

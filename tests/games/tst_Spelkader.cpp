@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 #include <memory>
@@ -211,7 +212,11 @@ void tst_Spelkader::paneel()
     auto* paneel = Vind<Kader>("fraInstellen");
     QCOMPARE(paneel->geometry(), QRect(32, 8, 193, hoogte / 15));
     QCOMPARE(paneel->Titel(), QString("Instellingen"));
-    QCOMPARE(paneel->palette().color(QPalette::Window), QColor(255, 255, 192));
+    QCOMPARE(paneel->Achtergrond(), QColor(255, 255, 192));
+    QCOMPARE(paneel->TitelKleur(), QColor(0, 0, 192));
+    // "Sluiten" draws the ordinary black of a button, not the panel's caption colour.
+    QCOMPARE(Vind<QPushButton>("cmdSluiten")->palette().color(QPalette::ButtonText),
+             QApplication::palette().color(QPalette::ButtonText));
     QCOMPARE(Vind<QPushButton>("cmdSluiten")->geometry(), QRect(56, sluitenY / 15, 81, 37));
     auto* klok = Vind<QCheckBox>("chkTijd");
     QCOMPARE(klok != nullptr, klokY != 0);
@@ -286,6 +291,9 @@ void tst_Spelkader::hulpOpentHetHelpvensterVanDitSpel()
     const auto open = helpvensters();
     QCOMPARE(open.size(), 2);
     QVERIFY(scherm->isVisible());
+    // Both stand above the game: the desktop keeps them in front of it.
+    for (QWidget* hulp : open)
+        QCOMPARE(hulp->windowHandle()->transientParent(), scherm->windowHandle());
     qDeleteAll(open);
 }
 

@@ -48,6 +48,8 @@ private slots:
     void enterAntwoordtEnGaatVerder();
     void enterSluitHetPaneel();
     void opnieuwMiddenInDeReeks();
+    void lijstToontGeenHuidigeRij_data();
+    void lijstToontGeenHuidigeRij();
 
 private:
     template <class T> T* Vind(const char* naam) { return scherm->findChild<T*>(naam); }
@@ -495,6 +497,48 @@ void tst_frmPlommel1::opnieuwMiddenInDeReeks()
     Start({2});
     QCOMPARE(Vind<QTreeWidget>("lstOefeningen")->topLevelItemCount(), 0);
     QCOMPARE(Vind<QLabel>("lblVraag")->text(), QString("2 x 5"));
+}
+
+// At the end of a series the result list only shows the answers: no row of it is the
+// current one, with a focus frame or shading, whether the child used the keyboard or the
+// mouse.
+void tst_frmPlommel1::lijstToontGeenHuidigeRij_data()
+{
+    QTest::addColumn<bool>("metEnter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("muis") << false;
+}
+
+void tst_frmPlommel1::lijstToontGeenHuidigeRij()
+{
+    QFETCH(bool, metEnter);
+    scherm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(scherm));
+    Start({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    auto* vak = Vind<QLineEdit>("txtAntwoord");
+    for (int i = 1; i <= 10; ++i) {
+        QTest::keyClicks(vak, QString::number(5 * i));
+        if (metEnter) {
+            QTest::keyClick(vak, Qt::Key_Return);
+            QTest::keyClick(vak, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(Vind<QPushButton>("cmdControleer"), Qt::LeftButton);
+            QTest::mouseClick(Vind<QPushButton>("cmdVolgende"), Qt::LeftButton);
+        }
+    }
+    auto* lijst = Vind<QTreeWidget>("lstOefeningen");
+    QVERIFY(lijst->isVisible());
+    QCOMPARE(lijst->topLevelItemCount(), 10);
+    QVERIFY(!lijst->hasFocus());
+    QVERIFY(!lijst->currentIndex().isValid());
+    QVERIFY(lijst->selectionModel()->selectedIndexes().isEmpty());
+    // A click on a row leaves the list looking just as it did.
+    const QImage voor = lijst->grab().toImage();
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                      lijst->visualItemRect(lijst->topLevelItem(2)).center());
+    QVERIFY(!lijst->hasFocus());
+    QVERIFY(lijst->selectionModel()->selectedIndexes().isEmpty());
+    QCOMPARE(lijst->grab().toImage(), voor);
 }
 
 QTEST_MAIN(tst_frmPlommel1)

@@ -47,6 +47,57 @@ private slots:
         QCOMPARE(regels.last(), QStringLiteral("3000"));
     }
 
+    void zichtbaar_data()
+    {
+        // Advances of the test letters: A 10, B 40, W 20, i 2, and a zero-width joiner.
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<double>("breedte");
+        QTest::addColumn<QString>("stuk");
+        QTest::addColumn<double>("midden");
+
+        QTest::newRow("past: heel") << "AAAB" << 100.0 << "AAAB" << 0.0;
+        QTest::newRow("past precies") << "AAAAAAAAAA" << 100.0 << "AAAAAAAAAA" << 0.0;
+        QTest::newRow("leeg") << "" << 100.0 << "" << 0.0;
+        // 1000 A: the box shows 4950 .. 5050, the piece reaches 4900 .. 5100.
+        QTest::newRow("lang en gelijk") << QString(1000, 'A') << 100.0 << QString(20, 'A') << 0.0;
+        // 10 A then 5 B, 300 wide: the piece reaches from 50 to 260, its middle 5 right
+        // of the line's middle at 150.
+        QTest::newRow("ongelijk") << "AAAAAAAAAABBBBB" << 100.0 << "AAAAABBBB" << 5.0;
+        // The middle falls where W turns into i; the piece keeps both sides.
+        QTest::newRow("over de grens") << QString(100, 'W') + QString(1000, 'i') << 500.0
+                                       << QString(25, 'W') + QString(250, 'i') << 0.0;
+        // Three thousand joiners take no room, but would all be drawn in every tick.
+        QTest::newRow("tekens zonder breedte")
+            << "AA" + QString(3000, QChar(0x200D)) + "AA" << 100.0
+            << QString(Helptekst::MaximumTekens, QChar(0x200D)) << 0.0;
+    }
+    void zichtbaar()
+    {
+        // A line is cut to what its centred drawing can ever show, and the piece keeps
+        // its place in the line.
+        QFETCH(QString, regel);
+        QFETCH(double, breedte);
+        QFETCH(QString, stuk);
+        QFETCH(double, midden);
+        const auto voorsprong = [](QChar teken) {
+            switch (teken.unicode()) {
+            case 'A':
+                return 10.0;
+            case 'B':
+                return 40.0;
+            case 'W':
+                return 20.0;
+            case 'i':
+                return 2.0;
+            default:
+                return 0.0;
+            }
+        };
+        const Helptekst::Stuk gevonden = Helptekst::Zichtbaar(regel, breedte, voorsprong);
+        QCOMPARE(gevonden.tekst, stuk);
+        QCOMPARE(gevonden.midden, midden);
+    }
+
     void decoderen_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -1,8 +1,13 @@
+#include "fakes/Pijp.h"
+#include "help/Helptekst.h"
 #include "help/frmHelp.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -138,6 +143,30 @@ private slots:
         QVERIFY(!Sluiten(venster)->isHidden());
     }
 
+    void pijpInPlaatsVanHulpbestand()
+    {
+        // A named pipe in place of the help file counts as a missing file: the window
+        // opens at once and says so, where the game used to freeze.
+        Pijp pijp(Map.filePath(QStringLiteral("Pijp.txt")));
+        QVERIFY(pijp.Gemaakt);
+        QElapsedTimer klok;
+        klok.start();
+        frmHelp venster(1, Map.filePath(QStringLiteral("Pijp.txt")));
+        QVERIFY2(klok.elapsed() < 1000, qPrintable(QString::number(klok.elapsed())));
+        QCOMPARE(venster.Tekst(), QStringList{QStringLiteral("Geen uitleg gevonden.")});
+    }
+
+    void bestandTotAanDeGrensGelezen()
+    {
+        // A file far larger than any help text is read up to the bound, no further.
+        const qint64 grens = Helptekst::MaximumBytes;
+        QVERIFY(grens >= 64 * 1024);
+        frmHelp venster(1, Schrijf("Een\r\n" + QByteArray(grens, 'x') + "\r\nNa de grens\r\n",
+                                   QStringLiteral("Groot.txt")));
+        QCOMPARE(venster.Tekst().size(), 2);
+        QCOMPARE(venster.Tekst().first(), QStringLiteral("Een"));
+    }
+
     void tweeVenstersApart()
     {
         // Two help windows each keep their own text, offset and end of pass.
@@ -188,6 +217,55 @@ private slots:
                 lichtblauw = beeld.pixelColor(x, y) == QColor(168, 168, 255);
         }
         QVERIFY(lichtblauw);
+    }
+
+    void langeRegelWordtAfgeknipt_data()
+    {
+        QTest::addColumn<QByteArray>("regel");
+        QTest::newRow("gelijke letters") << QByteArray(20000, 'x');
+        QByteArray zinnen;
+        while (zinnen.size() < 20000)
+            zinnen += "Wie dit leest, leest een zin die nooit ophoudt. ";
+        QTest::newRow("zinnen") << zinnen;
+    }
+    void langeRegelWordtAfgeknipt()
+    {
+        // A line far wider than the box keeps only what can show of it, so that a tick
+        // draws no more than a box full; and it shows just as the whole line would.
+        QFETCH(QByteArray, regel);
+        frmHelp venster(1, Schrijf(regel, QStringLiteral("Lang.txt")));
+        QVERIFY2(venster.Tekst().first().size() < 400,
+                 qPrintable(QString::number(venster.Tekst().first().size())));
+        for (int tik = 0; tik < 41; ++tik)
+            venster.tmrVeld_Timer();
+        const QImage beeld =
+            venster.findChild<QLabel*>(QStringLiteral("picEinde"))->pixmap().toImage();
+
+        // The whole line, drawn centred in white at y = 18 + 277 - 40 = 255.
+        QImage heel(beeld.size(), QImage::Format_RGB32);
+        heel.fill(Qt::black);
+        QFont letter(QStringLiteral("Arial"));
+        letter.setPointSize(12);
+        letter.setBold(true);
+        const QFontMetricsF maat(letter);
+        const QString tekst = QString::fromLatin1(regel);
+        QPainter schilder(&heel);
+        schilder.setFont(letter);
+        schilder.setPen(Qt::white);
+        schilder.drawText(
+            QPointF(heel.width() / 2.0 - maat.horizontalAdvance(tekst) / 2.0, 255 + maat.ascent()),
+            tekst);
+        schilder.end();
+        int wit = 0, verschil = 0;
+        for (int y = 255; y < 255 + 18; ++y) {
+            for (int x = 0; x < beeld.width(); ++x) {
+                const bool hier = beeld.pixelColor(x, y) == QColor(Qt::white);
+                wit += hier ? 1 : 0;
+                verschil += hier != (heel.pixelColor(x, y) == QColor(Qt::white)) ? 1 : 0;
+            }
+        }
+        QVERIFY2(wit > 500, qPrintable(QString::number(wit)));
+        QCOMPARE(verschil, 0);
     }
 
     void verloop_data()

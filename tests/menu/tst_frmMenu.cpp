@@ -33,6 +33,7 @@ private slots:
     void handwijzerAlleenOpDeZesTegels();
     void okZonderKeuzeSpeeltIersDeuntje2();
     void keuzeWachtOpOk();
+    void kiezerToontGewoneKnoppen();
     void muziekknopZetMuziekUitEnAan();
     void knoppenMeldenHunKeuze();
     void sluitenVanafHetBureaubladGaatNaarHetAfscheid();
@@ -215,6 +216,37 @@ void tst_frmMenu::keuzeWachtOpOk()
     // The chooser keeps its pick for the next opening.
     Menu->imgMuziek2_Click();
     QVERIFY(piano->isChecked());
+}
+
+// The chooser's caption is navy on light yellow, but that look is the frame's alone: its
+// options and "O.K." draw the ordinary black text, "O.K." on an ordinary button face.
+void tst_frmMenu::kiezerToontGewoneKnoppen()
+{
+    Menu->imgMuziek2_Click();
+    auto* kader = Vind<Kader>("fraMuziek");
+    QCOMPARE(kader->TitelKleur(), QColor(0, 0, 128));
+    QCOMPARE(kader->Achtergrond(), QColor(255, 255, 192));
+    auto tel = [](const QImage& beeld, auto soort) {
+        int aantal = 0;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                aantal += soort(beeld.pixelColor(x, y)) ? 1 : 0;
+        return aantal;
+    };
+    auto blauwig = [](const QColor& k) {
+        return k.blue() > k.red() + 60 && k.blue() > k.green() + 60;
+    };
+    auto donker = [](const QColor& k) { return k.red() < 60 && k.green() < 60 && k.blue() < 60; };
+    for (const char* naam : {"Option6", "Option1", "Option2", "Option7", "Option4", "Option5",
+                             "Option3", "cmdMuziekKeuze"}) {
+        const QImage beeld = Vind<QWidget>(naam)->grab().toImage();
+        QVERIFY2(tel(beeld, blauwig) == 0, naam);
+        QVERIFY2(tel(beeld, donker) > 10, naam);
+    }
+    auto* ok = Vind<QPushButton>("cmdMuziekKeuze");
+    QCOMPARE(ok->palette().color(QPalette::Button),
+             QApplication::palette().color(QPalette::Button));
+    QVERIFY(!ok->font().bold());
 }
 
 // The loudspeaker switches the music off and on again.
