@@ -326,14 +326,12 @@ void tst_Spelkader::herstelBereidtOgenEnTitelVoor()
     QCOMPARE(scherm->Titel.Titel(), QString(30, ' ') + gedraaid);
 }
 
-// Games 2 to 6 show their frame; their own game is not here yet, so "Starten" stays.
+// Games 3, 5 and 6 show their frame; their own game is not here yet, so "Starten" stays.
 void tst_Spelkader::startenVanDeLatereSpellenDoetNogNiets_data()
 {
     QTest::addColumn<int>("nummer");
     QTest::addColumn<QString>("opening");
-    QTest::newRow("spel 2") << 2 << "img01";
     QTest::newRow("spel 3") << 3 << "img02";
-    QTest::newRow("spel 4") << 4 << "img01";
     QTest::newRow("spel 5") << 5 << "img01";
     QTest::newRow("spel 6") << 6 << "img01";
 }
