@@ -21,6 +21,9 @@ public:
     void tmrHoed_Timer(int index);
     void cmdVolgende_Click() override;
 
+    // 0 while hat `index` goes up, 1 while it comes down.
+    qint16 HoedFase(int index) const { return Golf.HoedFase(index); }
+
     QTimer tmrHoed, tmrHoed2, tmrHoed3, tmrHoed4;
 
 protected:
