@@ -258,6 +258,7 @@ void tst_frmPlommel4::klikTijdensDeGolf()
     Vraag(7, 2);
     QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
     Tik(tikken);
+    const QImage hoedBeeld = Hoed(hoed)->grab().toImage();
     QTest::mouseClick(Hoed(hoed), Qt::LeftButton);
     QCOMPARE(scherm->txtAntwoord, antwoord);
     const bool juist = antwoord == "35";
@@ -273,6 +274,8 @@ void tst_frmPlommel4::klikTijdensDeGolf()
         QVERIFY(Hoed(i)->isVisible());
         QVERIFY(!Timer(i)->isActive());
     }
+    // Disabled, a hat still looks like itself.
+    QCOMPARE(Hoed(hoed)->grab().toImage(), hoedBeeld);
     QCOMPARE(scherm->HoedFase(0), qint16(tikken >= 11 ? 1 : 0));
     QCOMPARE(scherm->HoedFase(3), qint16(tikken >= 26 ? 1 : 0));
     QTest::mouseClick(Hoed((hoed + 1) % 4), Qt::LeftButton);
