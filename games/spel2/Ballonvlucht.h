@@ -17,18 +17,18 @@ public:
     static constexpr int Hoogte = 2775;
 
     // Back behind the cover.
-    void NaarStart() { Top_ = StartTop; }
+    void NaarStart() { HuidigeTop = StartTop; }
     // One step up; true when this step reached the end.
     bool Stap()
     {
-        Top_ -= StapTwips;
-        return Top_ == EindTop;
+        HuidigeTop -= StapTwips;
+        return HuidigeTop == EindTop;
     }
     // The top of every balloon, in twips.
-    int Top() const { return Top_; }
+    int Top() const { return HuidigeTop; }
     // The whole balloon stands above the cover.
-    bool BovenDeDekking() const { return Top_ + Hoogte <= StartTop; }
+    bool BovenDeDekking() const { return HuidigeTop + Hoogte <= StartTop; }
 
 private:
-    int Top_ = StartTop;
+    int HuidigeTop = StartTop;
 };

@@ -334,7 +334,7 @@ void tst_frmPlommel2::deDekkingLigtBovenDeBallonnen()
 }
 
 // Flown away: only "Volgende"; no row, no mark, no sound, no solution line, the count
-// unchanged and the question still standing. "Volgende" then asks a new question.
+// unchanged and the question still standing. "Volgende" (or Enter) then asks a new one.
 void tst_frmPlommel2::weggevlogenTeltNiets()
 {
     Vraag(7, 2);
@@ -351,8 +351,9 @@ void tst_frmPlommel2::weggevlogenTeltNiets()
     QVERIFY(Vind<QPushButton>("cmdVolgende")->isVisible());
     for (int i = 0; i < 5; ++i)
         QCOMPARE(Ballon(i)->y(), StartY);
+    // Enter, as in the typed game, is "Volgende" while that is shown.
     Vraag(3, 1);
-    Volgende();
+    QTest::keyClick(scherm, Qt::Key_Return);
     QCOMPARE(Vind<QLabel>("lblVraag")->text(), QString("3 x 5"));
     QVERIFY(Vind<QPushButton>("cmdVolgende")->isHidden());
     QVERIFY(scherm->tmrBallon.isActive());
