@@ -9,4 +9,7 @@ class Beeld : public Klikbaar
     Q_OBJECT
 public:
     explicit Beeld(QWidget* ouder = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* gebeurtenis) override;
 };

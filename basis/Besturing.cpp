@@ -7,6 +7,14 @@ QString Besturing::Reeks(const char* naam, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(naam)).arg(index);
 }
 
+std::vector<Besturing> Besturing::Samen(std::initializer_list<std::vector<Besturing>> groepen)
+{
+    std::vector<Besturing> tabel;
+    for (const auto& groep : groepen)
+        tabel.insert(tabel.end(), groep.begin(), groep.end());
+    return tabel;
+}
+
 Besturing& Besturing::Op(int x_, int y_)
 {
     x = x_;

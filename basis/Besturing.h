@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <Qt>
+#include <initializer_list>
 #include <optional>
+#include <vector>
 
 // One row of a screen's layout table: a control's name, kind, place and look, with
 // positions and sizes in twips and colours as &H00BBGGRR. A row reads like the screen's
@@ -32,6 +34,9 @@ public:
     // The name of element `index` of an indexed control array: Reeks("picBallon", 2) is
     // "picBallon(2)".
     static QString Reeks(const char* naam, int index);
+    // One table from groups of rows, in the order given: rows shared by several screens
+    // stand in a screen's table where they belong.
+    static std::vector<Besturing> Samen(std::initializer_list<std::vector<Besturing>> groepen);
 
     Besturing& Op(int x, int y);
     Besturing& Maat(int breedte, int hoogte);

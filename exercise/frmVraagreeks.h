@@ -8,11 +8,12 @@ class QTreeWidget;
 // A game screen that runs a series of ten questions on one table: games 1, 2 and 4.
 // It makes and shows each question (NieuweVraag), judges and records an answer
 // (ControleerAntwoord) and ends the series with its message box and the result list.
-// The game fills the hooks: what follows a new question (H1), the end screen (H5).
+// The game fills the hooks: what follows a new question (H1), the end screen (H5), and
+// where the answer text comes from (typed, or copied from a clicked candidate).
 //
-// The game's layout table must hold lblVraag, txtAntwoord (a hidden text box in games
-// where the answer is clicked), lstOefeningen (see Resultatenlijst), lblScore, lblScore2,
-// lblAantalOefeningen, imgControle, imgGoed and imgFout.
+// The game's layout table must hold lblVraag, lstOefeningen (see Resultatenlijst), the
+// running and final score lines, cmdVolgende, imgControle, imgGoed and imgFout: the rows
+// below give them the look they have in every game.
 class frmVraagreeks : public frmOefening
 {
     Q_OBJECT
@@ -21,10 +22,22 @@ public:
 
     // The row of the result list for a game's layout table; its columns are set by Bouw.
     static Besturing Resultatenlijst(int x, int y);
+    // The running score line "je score :" lblScore5, lblScore2, "op" lblScore6 and
+    // lblAantalOefeningen; `y` is the top of the numbers, the words sit 120 twips lower.
+    static std::vector<Besturing> LopendeScoreRijen(int y);
+    // The final score line "je score :" lblScore3, lblScore and "op 10" lblScore4.
+    static std::vector<Besturing> EindscoreRijen(int xTekst, int xScore, int xOp10, int y);
+    // "Volgende", disabled and hidden until an answer is judged.
+    static Besturing VolgendeRij(int x, int y);
+    // "hoeveel is" above the question.
+    static Besturing HoeveelIsRij(const char* naam, int x, int y);
+    // The mark imgControle, and the never-shown faces it copies.
+    static Besturing ControleRij(int x, int y);
+    static std::vector<Besturing> GezichtRijen(int xGoed, int xFout, int y);
 
     void NieuweVraag();
-    // Judges txtAntwoord against txtOplossing, adds the row and counts it. Without the
-    // mark (the clock ran out) the face is neither changed nor shown.
+    // Judges the answer text against txtOplossing, adds the row and counts it. Without
+    // the mark (the clock ran out) the face is neither changed nor shown.
     void ControleerAntwoord(bool metTeken = true);
     // Hook H2: txtOplossing := the solution of the open question, by the kind chosen now.
     void SchrijfOplossing();
@@ -41,6 +54,10 @@ protected:
     void ScoreOpNul() override;
     void Beginnen() override;
 
+    // The answer being judged, as text, and emptying it for a new question.
+    virtual QString Antwoord() const = 0;
+    virtual void WisAntwoord() = 0;
+
     // Step 1 of NieuweVraag beside hiding the mark (games 2 and 4 hide their solution line).
     virtual void VoorVraag() {}
     // H1: the question stands on the screen.
@@ -48,12 +65,21 @@ protected:
     // H5: after the end message, once the list is shown.
     virtual void ReeksGedaan() {}
 
+    void ToonLopendeScore(bool zichtbaar);
+    void ToonEindscore(bool zichtbaar);
+    // "Volgende" enabled and shown, or disabled and hidden.
+    void ToonVolgende(bool zichtbaar);
+
     Etiket* lblVraag = nullptr;
-    QLineEdit* txtAntwoord = nullptr;
     QTreeWidget* lstOefeningen = nullptr;
     Etiket* lblScore = nullptr;
     Etiket* lblScore2 = nullptr;
+    Etiket* lblScore3 = nullptr;
+    Etiket* lblScore4 = nullptr;
+    Etiket* lblScore5 = nullptr;
+    Etiket* lblScore6 = nullptr;
     Etiket* lblAantalOefeningen = nullptr;
+    QPushButton* cmdVolgende = nullptr;
     Beeld* imgControle = nullptr;
     Beeld* imgGoed = nullptr;
     Beeld* imgFout = nullptr;

@@ -18,142 +18,71 @@ std::vector<Besturing> Opmaaktabel()
 {
     using S = Besturing::Soort;
     constexpr int Vet = Besturing::Vet;
-    constexpr int VetOnderlijnd = Besturing::Vet | Besturing::Onderlijnd;
-    return {
-        Besturing("img01", S::Afbeelding).Op(5400, 0).Maat(6480, 7920),
-        Besturing("img03", S::Afbeelding).Op(480, 2040).Maat(4815, 5955),
-        // The seconds stand on the stopwatch in a box of fixed size; they lie on it, so
-        // their row comes before it.
-        Besturing("lblTijd", S::Label)
-            .Op(1800, 6240)
-            .Maat(750, 660)
-            .Midden()
-            .Voorgrond(0x00FFFF00)
-            .Letter(27.75, Vet)
-            .Verborgen(),
-        Besturing("img02", S::Afbeelding).Op(720, 5160).Maat(2775, 2715).Verborgen(),
-        frmOefening::StartRij(),
-        Besturing("shp01", S::Rechthoek)
-            .Op(240, 120)
-            .Maat(3495, 855)
-            .Rand(0x00C00000, 5)
-            .Verborgen(),
-        frmOefening::TafelTekstRij(),
-        frmOefening::TafelGetalRij(),
-        Besturing("lblVraag5", S::Label)
-            .Op(1200, 1080)
-            .Maat(2010, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("hoeveel is")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, Vet)
-            .Verborgen(),
-        Besturing("lblVraag", S::Label)
-            .Op(975, 1560)
-            .Maat(2430, 720)
-            .Midden()
-            .ZelfMaat()
-            .Voorgrond(0x000000C0)
-            .Letter(36, Vet)
-            .Verborgen(),
-        Besturing("lblVraag3", S::Label)
-            .Op(360, 2520)
-            .Maat(3420, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("tik je antwoord in")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, Vet)
-            .Verborgen(),
-        Besturing("txtAntwoord", S::Tekstvak)
-            .Op(1440, 3120)
-            .Maat(1455, 870)
-            .Midden()
-            .Achtergrond(0x00C0FFFF)
-            .Voorgrond(0x00FF0000)
-            .Letter(36, Vet)
-            .Verborgen(),
-        Besturing("cmdControleer", S::Knop)
-            .Op(3360, 3120)
-            .Maat(1935, 795)
-            .Tekst("Juist ?")
-            .Achtergrond(0x0000FFFF)
-            .Letter(21.75)
-            .Uitgeschakeld()
-            .Verborgen(),
-        Besturing("cmdVolgende", S::Knop)
-            .Op(3120, 3120)
-            .Maat(2175, 795)
-            .Tekst("Volgende")
-            .Achtergrond(0x0000FF00)
-            .Letter(21.75)
-            .Uitgeschakeld()
-            .Verborgen(),
-        Besturing("imgControle", S::Afbeelding).Op(4560, 4080).Maat(735, 735).Verborgen(),
-        Besturing("lblScore5", S::Label)
-            .Op(360, 4320)
-            .Maat(1830, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("je score :")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, VetOnderlijnd)
-            .Verborgen(),
-        Besturing("lblScore2", S::Label)
-            .Op(2595, 4200)
-            .Maat(315, 660)
-            .Rechts()
-            .ZelfMaat()
-            .Voorgrond(0x000000C0)
-            .Letter(27.75, Vet)
-            .Verborgen(),
-        Besturing("lblScore6", S::Label)
-            .Op(3000, 4200)
-            .Maat(690, 660)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("op")
-            .Voorgrond(0x000000C0)
-            .Letter(27.75, Vet)
-            .Verborgen(),
-        Besturing("lblAantalOefeningen", S::Label)
-            .Op(3840, 4200)
-            .Maat(315, 660)
-            .ZelfMaat()
-            .Voorgrond(0x000000C0)
-            .Letter(27.75, Vet)
-            .Verborgen(),
-        frmVraagreeks::Resultatenlijst(120, 3120),
-        Besturing("lblScore3", S::Label)
-            .Op(3240, 7200)
-            .Maat(1830, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("je score :")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, VetOnderlijnd)
-            .Verborgen(),
-        Besturing("lblScore", S::Label)
-            .Op(5415, 7200)
-            .Maat(225, 480)
-            .Rechts()
-            .ZelfMaat()
-            .Voorgrond(0x000000C0)
-            .Letter(20.25, Vet)
-            .Verborgen(),
-        Besturing("lblScore4", S::Label)
-            .Op(5760, 7200)
-            .Maat(1080, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("op 10")
-            .Voorgrond(0x000000C0)
-            .Letter(20.25, Vet)
-            .Verborgen(),
-        Besturing("imgGoed", S::Afbeelding).Op(5400, 8880).Maat(480, 480).Verborgen(),
-        Besturing("imgFout", S::Afbeelding).Op(4800, 8880).Maat(480, 480).Verborgen(),
-    };
+    return Besturing::Samen({
+        {
+            Besturing("img01", S::Afbeelding).Op(5400, 0).Maat(6480, 7920),
+            Besturing("img03", S::Afbeelding).Op(480, 2040).Maat(4815, 5955),
+            // The seconds stand on the stopwatch in a box of fixed size; they lie on it, so
+            // their row comes before it.
+            Besturing("lblTijd", S::Label)
+                .Op(1800, 6240)
+                .Maat(750, 660)
+                .Midden()
+                .Voorgrond(0x00FFFF00)
+                .Letter(27.75, Vet)
+                .Verborgen(),
+            Besturing("img02", S::Afbeelding).Op(720, 5160).Maat(2775, 2715).Verborgen(),
+            frmOefening::StartRij(),
+            Besturing("shp01", S::Rechthoek)
+                .Op(240, 120)
+                .Maat(3495, 855)
+                .Rand(0x00C00000, 5)
+                .Verborgen(),
+            frmOefening::TafelTekstRij(),
+            frmOefening::TafelGetalRij(),
+            frmVraagreeks::HoeveelIsRij("lblVraag5", 1200, 1080),
+            Besturing("lblVraag", S::Label)
+                .Op(975, 1560)
+                .Maat(2430, 720)
+                .Midden()
+                .ZelfMaat()
+                .Voorgrond(0x000000C0)
+                .Letter(36, Vet)
+                .Verborgen(),
+            Besturing("lblVraag3", S::Label)
+                .Op(360, 2520)
+                .Maat(3420, 480)
+                .Midden()
+                .ZelfMaat()
+                .Tekst("tik je antwoord in")
+                .Voorgrond(0x00C00000)
+                .Letter(20.25, Vet)
+                .Verborgen(),
+            Besturing("txtAntwoord", S::Tekstvak)
+                .Op(1440, 3120)
+                .Maat(1455, 870)
+                .Midden()
+                .Achtergrond(0x00C0FFFF)
+                .Voorgrond(0x00FF0000)
+                .Letter(36, Vet)
+                .Verborgen(),
+            Besturing("cmdControleer", S::Knop)
+                .Op(3360, 3120)
+                .Maat(1935, 795)
+                .Tekst("Juist ?")
+                .Achtergrond(0x0000FFFF)
+                .Letter(21.75)
+                .Uitgeschakeld()
+                .Verborgen(),
+            // "Volgende" lies on the place of "Juist ?"; only one of the two is ever shown.
+            frmVraagreeks::VolgendeRij(3120, 3120),
+            frmVraagreeks::ControleRij(4560, 4080),
+        },
+        frmVraagreeks::LopendeScoreRijen(4200),
+        {frmVraagreeks::Resultatenlijst(120, 3120)},
+        frmVraagreeks::EindscoreRijen(3240, 5415, 5760, 7200),
+        frmVraagreeks::GezichtRijen(5400, 4800, 8880),
+    });
 }
 
 } // namespace
@@ -168,13 +97,9 @@ frmPlommel1::frmPlommel1(const Diensten& d, QWidget* ouder) : frmVraagreeks(1, d
     lblVraag3 = Vind<Etiket>("lblVraag3");
     lblVraag4 = Vind<Etiket>("lblVraag4");
     lblVraag5 = Vind<Etiket>("lblVraag5");
-    lblScore3 = Vind<Etiket>("lblScore3");
-    lblScore4 = Vind<Etiket>("lblScore4");
-    lblScore5 = Vind<Etiket>("lblScore5");
-    lblScore6 = Vind<Etiket>("lblScore6");
     lblTijd = Vind<QLabel>("lblTijd");
+    txtAntwoord = Vind<QLineEdit>("txtAntwoord");
     cmdControleer = Vind<QPushButton>("cmdControleer");
-    cmdVolgende = Vind<QPushButton>("cmdVolgende");
 
     KoppelKlok(Klok, lblTijd, img02);
     connect(&Klok.tmrTijd, &QTimer::timeout, this, &frmPlommel1::tmrTijd_Timer);
@@ -196,14 +121,11 @@ void frmPlommel1::KlaarZetten()
     img02->hide();
     imgControle->hide();
     lblTijd->hide();
-    lblScore->hide();
-    lblScore3->hide();
-    lblScore4->hide();
+    ToonEindscore(false);
     ToonVraagdelen(false);
     cmdControleer->setEnabled(false);
     cmdControleer->hide();
-    cmdVolgende->setEnabled(false);
-    cmdVolgende->hide();
+    ToonVolgende(false);
     Klok.Beginwaarde();
 }
 
@@ -222,11 +144,21 @@ void frmPlommel1::ToonSpel()
 
 void frmPlommel1::ToonVraagdelen(bool zichtbaar)
 {
-    const QList<QWidget*> delen{lblVraag,           lblVraag2, lblVraag3, lblVraag4, lblVraag5,
-                                txtAntwoord,        shp01,     lblScore5, lblScore2, lblScore6,
-                                lblAantalOefeningen};
+    const QList<QWidget*> delen{lblVraag,  lblVraag2, lblVraag3,  lblVraag4,
+                                lblVraag5, shp01,     txtAntwoord};
     for (QWidget* deel : delen)
         deel->setVisible(zichtbaar);
+    ToonLopendeScore(zichtbaar);
+}
+
+QString frmPlommel1::Antwoord() const
+{
+    return txtAntwoord->text();
+}
+
+void frmPlommel1::WisAntwoord()
+{
+    txtAntwoord->clear();
 }
 
 void frmPlommel1::VraagGesteld()
@@ -240,9 +172,7 @@ void frmPlommel1::VraagGesteld()
 void frmPlommel1::ReeksGedaan()
 {
     Klok.Toon(false);
-    lblScore->show();
-    lblScore3->show();
-    lblScore4->show();
+    ToonEindscore(true);
     ToonVraagdelen(false);
     cmdControleer->setEnabled(false);
     cmdControleer->hide();
@@ -257,16 +187,14 @@ void frmPlommel1::cmdControleer_Click()
     ControleerAntwoord();
     cmdControleer->setEnabled(false);
     cmdControleer->hide();
-    cmdVolgende->setEnabled(true);
-    cmdVolgende->show();
+    ToonVolgende(true);
 }
 
 void frmPlommel1::cmdVolgende_Click()
 {
     cmdControleer->setEnabled(true);
     cmdControleer->show();
-    cmdVolgende->setEnabled(false);
-    cmdVolgende->hide();
+    ToonVolgende(false);
     NieuweVraag();
 }
 

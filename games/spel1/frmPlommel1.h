@@ -26,13 +26,15 @@ protected:
     void KlaarZetten() override;
     void TimersUit() override;
     void ToonSpel() override;
+    QString Antwoord() const override;
+    void WisAntwoord() override;
     void VraagGesteld() override;
     void ReeksGedaan() override;
     void EnterGedrukt() override;
 
 private:
     void TijdOm();
-    // The table line, the question, the answer box and the running score line.
+    // The table line in its frame, the question, the answer box and the running score line.
     void ToonVraagdelen(bool zichtbaar);
 
     Beeld* img01 = nullptr;
@@ -41,11 +43,7 @@ private:
     Etiket* lblVraag3 = nullptr;
     Etiket* lblVraag4 = nullptr;
     Etiket* lblVraag5 = nullptr;
-    Etiket* lblScore3 = nullptr;
-    Etiket* lblScore4 = nullptr;
-    Etiket* lblScore5 = nullptr;
-    Etiket* lblScore6 = nullptr;
     QLabel* lblTijd = nullptr;
+    QLineEdit* txtAntwoord = nullptr;
     QPushButton* cmdControleer = nullptr;
-    QPushButton* cmdVolgende = nullptr;
 };

@@ -1,29 +1,149 @@
 #include "games/spel2/frmPlommel2.h"
 
+#include "basis/Beeld.h"
+#include "basis/Etiket.h"
+#include "basis/Plaatjes.h"
+
 namespace
 {
+
+constexpr int AantalBallonnen = 5;
+constexpr quint32 Grijs = 0x00E0E0E0;
+
+// Each number sits at its own place inside its balloon, in its own colour.
+struct Ballon {
+    int links;
+    int getalX, getalY;
+    quint32 kleur;
+};
+const Ballon Ballonnen[AantalBallonnen] = {
+    {120, 720, 960, 0x000000FF},  {2520, 600, 480, 0x00800080}, {4920, 720, 960, 0x0000FFFF},
+    {7320, 615, 840, 0x00C00000}, {9720, 720, 720, 0x00004000},
+};
+
+std::vector<Besturing> Ballonrijen()
+{
+    std::vector<Besturing> rijen;
+    for (int i = 0; i < AantalBallonnen; ++i) {
+        const QString ballon = Besturing::Reeks("picBallon", i);
+        rijen.push_back(Besturing(ballon, Besturing::Soort::Plaatvak)
+                            .Op(Ballonnen[i].links, Ballonvlucht::StartTop)
+                            .Maat(2175, Ballonvlucht::Hoogte)
+                            .Achtergrond(Grijs)
+                            .Verborgen());
+        rijen.push_back(frmKeuzereeks::KandidaatRij(Besturing::Reeks("lblBallon", i),
+                                                    Ballonnen[i].getalX, Ballonnen[i].getalY,
+                                                    Ballonnen[i].kleur)
+                            .In(ballon));
+    }
+    return rijen;
+}
 
 std::vector<Besturing> Opmaaktabel()
 {
     using S = Besturing::Soort;
-    return {
-        Besturing("img01", S::Afbeelding).Op(0, 0).Maat(12015, 8055).VasteRand(),
-        frmOefening::StartRij(),
-        frmOefening::TafelTekstRij(),
-        frmOefening::TafelGetalRij(),
-    };
+    return Besturing::Samen({
+        {
+            Besturing("img01", S::Afbeelding).Op(0, 0).Maat(12015, 8055).VasteRand(),
+            frmOefening::StartRij(),
+            frmOefening::TafelTekstRij(),
+            frmOefening::TafelGetalRij(),
+            frmVraagreeks::HoeveelIsRij("lblVraag3", 5160, 3120),
+            frmKeuzereeks::VraagRij(4530, 3720),
+            frmKeuzereeks::AntwoordRij(8040, 3720),
+            frmVraagreeks::Resultatenlijst(2400, 3240),
+            frmVraagreeks::VolgendeRij(5040, 5160),
+            frmVraagreeks::ControleRij(3000, 6480),
+        },
+        frmVraagreeks::LopendeScoreRijen(7200),
+        frmVraagreeks::EindscoreRijen(6360, 8415, 8760, 7320),
+        // The cover lies above the balloons, so its row comes first: a balloon at its start
+        // is hidden, and a rising one comes out of the lower edge of the play area.
+        {Besturing("picVerbergen", S::Plaatvak)
+             .Op(120, Ballonvlucht::StartTop)
+             .Maat(11775, Ballonvlucht::Hoogte)
+             .Achtergrond(Grijs)},
+        Ballonrijen(),
+        frmVraagreeks::GezichtRijen(13320, 12720, 9960),
+    });
 }
 
 } // namespace
 
-frmPlommel2::frmPlommel2(const Diensten& d, QWidget* ouder) : frmOefening(2, d, false, ouder)
+frmPlommel2::frmPlommel2(const Diensten& d, QWidget* ouder)
+    : frmKeuzereeks(2, AantalBallonnen, d, ouder)
 {
-    Bouw(Opmaaktabel(), Paneel::Gewoon);
+    Bouw(Opmaaktabel(), "lblBallon");
     ZetOpeningsprent("img01", QStringLiteral("kasteel1.jpg"));
+    picBallon = VindReeks<Beeld>("picBallon", AantalBallonnen);
+    lblBallon = VindReeks<Etiket>("lblBallon", AantalBallonnen);
+    Opmaak::KoppelKlik(picBallon, this, &frmPlommel2::picBallon_Click);
+    Opmaak::KoppelKlik(lblBallon, this, &frmPlommel2::lblBallon_Click);
+
+    tmrBallon.setInterval(Ballonvlucht::IntervalMs);
+    connect(&tmrBallon, &QTimer::timeout, this, &frmPlommel2::tmrBallon_Timer);
+
     Herstel();
 }
 
-void frmPlommel2::cmdStart_Click()
+void frmPlommel2::LaadPlaatjes()
 {
-    // The game itself is not on this screen yet: "Starten" leaves the screen as it is.
+    for (int i = 0; i < AantalBallonnen; ++i)
+        picBallon[i]->setPixmap(Plaatjes::UitBeeld(QStringLiteral("ballonB%1B.gif").arg(i + 1)));
+}
+
+void frmPlommel2::KlaarZetten()
+{
+    frmKeuzereeks::KlaarZetten();
+    tmrBallon.stop();
+    Vlucht.NaarStart();
+    PlaatsBallonnen();
+    for (Beeld* ballon : picBallon)
+        ballon->hide();
+}
+
+void frmPlommel2::TimersUit()
+{
+    tmrBallon.stop();
+}
+
+void frmPlommel2::StukkenVertrekken()
+{
+    tmrBallon.start();
+    for (Beeld* ballon : picBallon)
+        ballon->show();
+}
+
+void frmPlommel2::StukkenTerug()
+{
+    // Back behind the cover, still shown: out of reach until the next question.
+    Vlucht.NaarStart();
+    PlaatsBallonnen();
+}
+
+void frmPlommel2::PlaatsBallonnen()
+{
+    for (int i = 0; i < AantalBallonnen; ++i)
+        Opmaak::Plaats(picBallon[i], Ballonnen[i].links, Vlucht.Top());
+}
+
+void frmPlommel2::picBallon_Click(int index)
+{
+    Kies(index);
+}
+
+void frmPlommel2::lblBallon_Click(int index)
+{
+    Kies(index);
+}
+
+void frmPlommel2::tmrBallon_Timer()
+{
+    const bool gevlogen = Vlucht.Stap();
+    PlaatsBallonnen();
+    if (gevlogen) {
+        tmrBallon.stop();
+        // Nothing was clicked: txtAntwoord is empty, and the question ends unanswered.
+        ControleerAntwoord();
+    }
 }

@@ -1,14 +1,37 @@
 #pragma once
 
-#include "exercise/frmOefening.h"
+#include "exercise/frmKeuzereeks.h"
+#include "games/spel2/Ballonvlucht.h"
 
-// Game 2: the child clicks the one of five rising balloons that carries the answer.
-// For now the frame with its castle picture; the balloons follow.
-class frmPlommel2 final : public frmOefening
+#include <QTimer>
+
+// Game 2: five balloons, each carrying a number, rise from behind a cover at the bottom
+// of the play area; the child clicks the one with the answer. If none is clicked before
+// they have left the window, the question ends unanswered and does not count.
+class frmPlommel2 final : public frmKeuzereeks
 {
     Q_OBJECT
 public:
     explicit frmPlommel2(const Diensten& diensten, QWidget* ouder = nullptr);
 
-    void cmdStart_Click() override;
+    void picBallon_Click(int index);
+    void lblBallon_Click(int index);
+    void tmrBallon_Timer();
+
+    QTimer tmrBallon;
+
+protected:
+    void LaadPlaatjes() override;
+    void KlaarZetten() override;
+    void TimersUit() override;
+    void StukkenVertrekken() override;
+    void StukkenTerug() override;
+
+private:
+    // Every balloon at the flight's height; the numbers ride along inside them.
+    void PlaatsBallonnen();
+
+    Ballonvlucht Vlucht;
+    std::vector<Beeld*> picBallon;
+    std::vector<Etiket*> lblBallon;
 };

@@ -1,14 +1,47 @@
 #pragma once
 
-#include "exercise/frmOefening.h"
+#include "exercise/frmKeuzereeks.h"
+#include "games/spel4/Hoedengolf.h"
 
-// Game 4: the child remembers which of four jumping magician's hats hid the answer.
-// For now the frame with the big magician picture; the hats follow.
-class frmPlommel4 final : public frmOefening
+#include <QTimer>
+#include <array>
+
+// Game 4: four magician's hats stand in a row, each over a number; they jump up one
+// after another, uncovering their numbers for a moment, and the child clicks the hat
+// that hid the answer.
+class frmPlommel4 final : public frmKeuzereeks
 {
     Q_OBJECT
 public:
     explicit frmPlommel4(const Diensten& diensten, QWidget* ouder = nullptr);
 
-    void cmdStart_Click() override;
+    void picHoed_Click(int index);
+    void lblHoed_Click(int index);
+    // One jump step of hat `index`: the timer of tmrHoed, tmrHoed2, tmrHoed3 or tmrHoed4.
+    void tmrHoed_Timer(int index);
+    void cmdVolgende_Click() override;
+
+    // 0 while hat `index` goes up, 1 while it comes down.
+    qint16 HoedFase(int index) const { return Golf.HoedFase(index); }
+
+    QTimer tmrHoed, tmrHoed2, tmrHoed3, tmrHoed4;
+
+protected:
+    void LaadPlaatjes() override;
+    void KlaarZetten() override;
+    void TimersUit() override;
+    void ToonSpel() override;
+    void ReeksGedaan() override;
+    void StukkenVertrekken() override;
+    void StukkenTerug() override;
+
+private:
+    void PlaatsHoed(int index);
+
+    Hoedengolf Golf;
+    // The hats' timers by index: hat i is driven by Timer[i].
+    std::array<QTimer*, Hoedengolf::Aantal> Timer{&tmrHoed, &tmrHoed2, &tmrHoed3, &tmrHoed4};
+    Beeld* img02 = nullptr;
+    std::vector<Beeld*> picHoed;
+    std::vector<Etiket*> lblHoed;
 };

@@ -41,8 +41,8 @@ private slots:
     void hulpOpentHetHelpvensterVanDitSpel();
     void afsluitenEnSluitknopVanHetBureaublad();
     void herstelBereidtOgenEnTitelVoor();
-    void startenVanDeLatereSpellenDoetNogNiets_data();
-    void startenVanDeLatereSpellenDoetNogNiets();
+    void startenVerbergtDeOpeningsprentEnDeKnop_data();
+    void startenVerbergtDeOpeningsprentEnDeKnop();
 
 private:
     void Maak(int nummer);
@@ -334,24 +334,34 @@ void tst_Spelkader::herstelBereidtOgenEnTitelVoor()
     QCOMPARE(scherm->Titel.Titel(), QString(30, ' ') + gedraaid);
 }
 
-// Games 2 to 6 show their frame; their own game is not here yet, so "Starten" stays.
-void tst_Spelkader::startenVanDeLatereSpellenDoetNogNiets_data()
+// Games 3, 5 and 6 show their frame; their own game is not here yet, so "Starten" stays.
+// Every game's "Starten" takes its opening picture and itself away, and a reset brings
+// both back.
+void tst_Spelkader::startenVerbergtDeOpeningsprentEnDeKnop_data()
 {
     QTest::addColumn<int>("nummer");
     QTest::addColumn<QString>("opening");
+    QTest::newRow("spel 1") << 1 << "img03";
     QTest::newRow("spel 2") << 2 << "img01";
+    QTest::newRow("spel 3") << 3 << "img02";
     QTest::newRow("spel 4") << 4 << "img01";
+    QTest::newRow("spel 5") << 5 << "img01";
+    QTest::newRow("spel 6") << 6 << "img01";
 }
 
-void tst_Spelkader::startenVanDeLatereSpellenDoetNogNiets()
+void tst_Spelkader::startenVerbergtDeOpeningsprentEnDeKnop()
 {
     QFETCH(int, nummer);
     QFETCH(QString, opening);
     Maak(nummer);
-    QVERIFY(scherm->findChild<QLabel*>(opening)->isVisible());
+    auto* prent = scherm->findChild<QLabel*>(opening);
+    QVERIFY(prent->isVisible());
     QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
+    QVERIFY(Vind<QPushButton>("cmdStart")->isHidden());
+    QVERIFY(prent->isHidden());
+    Vind<QAction>("mnuOpnieuw")->trigger();
     QVERIFY(Vind<QPushButton>("cmdStart")->isVisible());
-    QVERIFY(scherm->findChild<QLabel*>(opening)->isVisible());
+    QVERIFY(prent->isVisible());
 }
 
 QTEST_MAIN(tst_Spelkader)

@@ -1,0 +1,31 @@
+#include "exercise/Kandidaten.h"
+
+#include <algorithm>
+#include <cmath>
+
+int Kandidaten::Bovengrens(bool maal, int tafel)
+{
+    if (!maal)
+        return 9;
+    return std::min(tafel * 10 + 9, 99);
+}
+
+int Kandidaten::Geheel(double r, int n)
+{
+    return static_cast<int>(std::floor(r * n));
+}
+
+int Kandidaten::Fout(double r, int bovengrens)
+{
+    return static_cast<int>(std::floor(r * bovengrens + 1));
+}
+
+QStringList Kandidaten::Verdeel(const QString& oplossing, int juistePlaats,
+                                const std::vector<qint16>& fouten)
+{
+    QStringList plaatsen;
+    auto fout = fouten.begin();
+    for (int plaats = 0; plaats <= static_cast<int>(fouten.size()); ++plaats)
+        plaatsen << (plaats == juistePlaats ? oplossing : QString::number(*fout++));
+    return plaatsen;
+}
