@@ -1,7 +1,8 @@
 #include "exercise/Kandidaten.h"
 
+#include "exercise/Reeksregels.h"
+
 #include <algorithm>
-#include <cmath>
 
 int Kandidaten::Bovengrens(bool maal, int tafel)
 {
@@ -10,14 +11,9 @@ int Kandidaten::Bovengrens(bool maal, int tafel)
     return std::min(tafel * 10 + 9, 99);
 }
 
-int Kandidaten::Geheel(double r, int n)
-{
-    return static_cast<int>(std::floor(r * n));
-}
-
 int Kandidaten::Fout(double r, int bovengrens)
 {
-    return static_cast<int>(std::floor(r * bovengrens + 1));
+    return Reeksregels::Geheel(r, bovengrens) + 1;
 }
 
 QStringList Kandidaten::Verdeel(const QString& oplossing, int juistePlaats,

@@ -15,9 +15,6 @@ public:
     // 99 and its answer 100 has no look-alikes.
     static int Bovengrens(bool maal, int tafel);
 
-    // A whole number from 0 to n - 1: the integer part of r * n, r in [0, 1).
-    static int Geheel(double r, int n);
-
     // A wrong number from 1 to bovengrens: the integer part of r * bovengrens + 1.
     static int Fout(double r, int bovengrens);
 

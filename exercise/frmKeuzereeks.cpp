@@ -113,7 +113,7 @@ void frmKeuzereeks::PlaatsAntwoorden()
 {
     diensten.toeval.Herzaai();
     JuistePlaats = static_cast<qint16>(
-        Kandidaten::Geheel(diensten.toeval.Trek(), static_cast<int>(Tag.size())));
+        Reeksregels::Geheel(diensten.toeval.Trek(), static_cast<int>(Tag.size())));
     KiesFouteAntwoorden();
     Tag = Kandidaten::Verdeel(txtOplossing, JuistePlaats, Fout);
     for (int plaats = 0; plaats < Tag.size(); ++plaats)

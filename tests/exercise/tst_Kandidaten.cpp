@@ -1,4 +1,5 @@
 #include "exercise/Kandidaten.h"
+#include "exercise/Reeksregels.h"
 
 #include <QtTest>
 #include <cmath>
@@ -64,7 +65,7 @@ void tst_Kandidaten::plaatsIsHetGeheleDeel()
     QFETCH(double, r);
     QFETCH(int, plaatsen);
     QFETCH(int, plaats);
-    QCOMPARE(Kandidaten::Geheel(r, plaatsen), plaats);
+    QCOMPARE(Reeksregels::Geheel(r, plaatsen), plaats);
 }
 
 // The solution takes its place; the wrong numbers fill the others in increasing order.
