@@ -47,40 +47,6 @@ frmOefening::frmOefening(int nummer, const Diensten& d, bool metAchtergrond, QWi
     tmrTitel.start();
 }
 
-Besturing frmOefening::StartRij()
-{
-    return Besturing("cmdStart", Besturing::Soort::Knop)
-        .Op(960, 120)
-        .Maat(1935, 795)
-        .Tekst("Starten")
-        .Achtergrond(0x0000FF00)
-        .Letter(21.75);
-}
-
-Besturing frmOefening::TafelTekstRij(const char* naam)
-{
-    return Besturing(naam, Besturing::Soort::Label)
-        .Op(360, 360)
-        .Maat(2280, 480)
-        .Midden()
-        .ZelfMaat()
-        .Tekst("de tafel van")
-        .Voorgrond(0x00C00000)
-        .Letter(20.25, Besturing::Vet)
-        .Verborgen();
-}
-
-Besturing frmOefening::TafelGetalRij()
-{
-    return Besturing("lblVraag2", Besturing::Soort::Label)
-        .Op(2760, 120)
-        .Maat(780, 840)
-        .ZelfMaat()
-        .Voorgrond(0x000000C0)
-        .Letter(36, Besturing::Vet)
-        .Verborgen();
-}
-
 std::vector<Besturing> frmOefening::InstellingenRijen(Paneel paneel)
 {
     using S = Besturing::Soort;

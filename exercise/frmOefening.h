@@ -41,12 +41,6 @@ public:
 
     // The rows of the settings panel fraInstellen, to be placed in a game's layout table.
     static std::vector<Besturing> InstellingenRijen(Paneel paneel);
-    // Rows that most games share: "Starten", and the table line "de tafel van" with the
-    // table number lblVraag2 at the top left.
-    static Besturing StartRij();
-    static Besturing TafelTekstRij(const char* naam = "lblVraag4");
-    static Besturing TafelGetalRij();
-
     int Nummer() const { return SpelNummer; }
 
     // The reset: the screen's load routine, also run by "Opnieuw beginnen" and "Sluiten".

@@ -11,29 +11,14 @@ class QTreeWidget;
 // The game fills the hooks: what follows a new question (H1), the end screen (H5), and
 // where the answer text comes from (typed, or copied from a clicked candidate).
 //
-// The game's layout table must hold lblVraag, lstOefeningen (see Resultatenlijst), the
-// running and final score lines, cmdVolgende, imgControle, imgGoed and imgFout: the rows
-// below give them the look they have in every game.
+// The game's layout table must hold lblVraag, lstOefeningen, the running and final score
+// lines, cmdVolgende, imgControle, imgGoed and imgFout: the rows of Spelrijen give them
+// the look they have in every game.
 class frmVraagreeks : public frmOefening
 {
     Q_OBJECT
 public:
     using frmOefening::frmOefening;
-
-    // The row of the result list for a game's layout table; its columns are set by Bouw.
-    static Besturing Resultatenlijst(int x, int y);
-    // The running score line "je score :" lblScore5, lblScore2, "op" lblScore6 and
-    // lblAantalOefeningen; `y` is the top of the numbers, the words sit 120 twips lower.
-    static std::vector<Besturing> LopendeScoreRijen(int y);
-    // The final score line "je score :" lblScore3, lblScore and "op 10" lblScore4.
-    static std::vector<Besturing> EindscoreRijen(int xTekst, int xScore, int xOp10, int y);
-    // "Volgende", disabled and hidden until an answer is judged.
-    static Besturing VolgendeRij(int x, int y);
-    // "hoeveel is" above the question.
-    static Besturing HoeveelIsRij(const char* naam, int x, int y);
-    // The mark imgControle, and the never-shown faces it copies.
-    static Besturing ControleRij(int x, int y);
-    static std::vector<Besturing> GezichtRijen(int xGoed, int xFout, int y);
 
     void NieuweVraag();
     // Judges the answer text against txtOplossing, adds the row and counts it. Without

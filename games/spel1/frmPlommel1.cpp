@@ -1,5 +1,7 @@
 #include "games/spel1/frmPlommel1.h"
 
+#include "exercise/Spelrijen.h"
+
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Plaatjes.h"
@@ -32,15 +34,15 @@ std::vector<Besturing> Opmaaktabel()
                 .Letter(27.75, Vet)
                 .Verborgen(),
             Besturing("img02", S::Afbeelding).Op(720, 5160).Maat(2775, 2715).Verborgen(),
-            frmOefening::StartRij(),
+            Spelrijen::Starten(),
             Besturing("shp01", S::Rechthoek)
                 .Op(240, 120)
                 .Maat(3495, 855)
                 .Rand(0x00C00000, 5)
                 .Verborgen(),
-            frmOefening::TafelTekstRij(),
-            frmOefening::TafelGetalRij(),
-            frmVraagreeks::HoeveelIsRij("lblVraag5", 1200, 1080),
+            Spelrijen::TafelTekst(),
+            Spelrijen::TafelGetal(),
+            Spelrijen::HoeveelIs("lblVraag5", 1200, 1080),
             Besturing("lblVraag", S::Label)
                 .Op(975, 1560)
                 .Maat(2430, 720)
@@ -49,39 +51,17 @@ std::vector<Besturing> Opmaaktabel()
                 .Voorgrond(0x000000C0)
                 .Letter(36, Vet)
                 .Verborgen(),
-            Besturing("lblVraag3", S::Label)
-                .Op(360, 2520)
-                .Maat(3420, 480)
-                .Midden()
-                .ZelfMaat()
-                .Tekst("tik je antwoord in")
-                .Voorgrond(0x00C00000)
-                .Letter(20.25, Vet)
-                .Verborgen(),
-            Besturing("txtAntwoord", S::Tekstvak)
-                .Op(1440, 3120)
-                .Maat(1455, 870)
-                .Midden()
-                .Achtergrond(0x00C0FFFF)
-                .Voorgrond(0x00FF0000)
-                .Letter(36, Vet)
-                .Verborgen(),
-            Besturing("cmdControleer", S::Knop)
-                .Op(3360, 3120)
-                .Maat(1935, 795)
-                .Tekst("Juist ?")
-                .Achtergrond(0x0000FFFF)
-                .Letter(21.75)
-                .Uitgeschakeld()
-                .Verborgen(),
+            Spelrijen::TikJeAntwoordIn("lblVraag3", 360, 2520),
+            Spelrijen::Antwoordvak(1440, 3120),
+            Spelrijen::Juist(3360, 3120),
             // "Volgende" lies on the place of "Juist ?"; only one of the two is ever shown.
-            frmVraagreeks::VolgendeRij(3120, 3120),
-            frmVraagreeks::ControleRij(4560, 4080),
+            Spelrijen::Volgende(3120, 3120),
+            Spelrijen::Controle(4560, 4080),
         },
-        frmVraagreeks::LopendeScoreRijen(4200),
-        {frmVraagreeks::Resultatenlijst(120, 3120)},
-        frmVraagreeks::EindscoreRijen(3240, 5415, 5760, 7200),
-        frmVraagreeks::GezichtRijen(5400, 4800, 8880),
+        Spelrijen::LopendeScore(4200),
+        {Spelrijen::Resultatenlijst(120, 3120)},
+        Spelrijen::Eindscore(3240, 5415, 5760, 7200),
+        Spelrijen::Gezichten(5400, 4800, 8880),
     });
 }
 

@@ -1,5 +1,7 @@
 #include "games/spel2/frmPlommel2.h"
 
+#include "exercise/Spelrijen.h"
+
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Plaatjes.h"
@@ -45,18 +47,18 @@ std::vector<Besturing> Opmaaktabel()
     return Besturing::Samen({
         {
             Besturing("img01", S::Afbeelding).Op(0, 0).Maat(12015, 8055).VasteRand(),
-            frmOefening::StartRij(),
-            frmOefening::TafelTekstRij(),
-            frmOefening::TafelGetalRij(),
-            frmVraagreeks::HoeveelIsRij("lblVraag3", 5160, 3120),
+            Spelrijen::Starten(),
+            Spelrijen::TafelTekst(),
+            Spelrijen::TafelGetal(),
+            Spelrijen::HoeveelIs("lblVraag3", 5160, 3120),
             frmKeuzereeks::VraagRij(4530, 3720),
             frmKeuzereeks::AntwoordRij(8040, 3720),
-            frmVraagreeks::Resultatenlijst(2400, 3240),
-            frmVraagreeks::VolgendeRij(5040, 5160),
-            frmVraagreeks::ControleRij(3000, 6480),
+            Spelrijen::Resultatenlijst(2400, 3240),
+            Spelrijen::Volgende(5040, 5160),
+            Spelrijen::Controle(3000, 6480),
         },
-        frmVraagreeks::LopendeScoreRijen(7200),
-        frmVraagreeks::EindscoreRijen(6360, 8415, 8760, 7320),
+        Spelrijen::LopendeScore(7200),
+        Spelrijen::Eindscore(6360, 8415, 8760, 7320),
         // The cover lies above the balloons, so its row comes first: a balloon at its start
         // is hidden, and a rising one comes out of the lower edge of the play area.
         {Besturing("picVerbergen", S::Plaatvak)
@@ -64,7 +66,7 @@ std::vector<Besturing> Opmaaktabel()
              .Maat(11775, Ballonvlucht::Hoogte)
              .Achtergrond(Grijs)},
         Ballonrijen(),
-        frmVraagreeks::GezichtRijen(13320, 12720, 9960),
+        Spelrijen::Gezichten(13320, 12720, 9960),
     });
 }
 

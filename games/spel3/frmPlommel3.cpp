@@ -1,5 +1,7 @@
 #include "games/spel3/frmPlommel3.h"
 
+#include "exercise/Spelrijen.h"
+
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Plaatjes.h"
@@ -45,23 +47,9 @@ std::vector<Besturing> Opmaaktabel()
                             .Verborgen());
     }
     const std::vector<Besturing> rest{
-        Besturing("cmdControleer", S::Knop)
-            .Op(9000, 3360)
-            .Maat(1935, 795)
-            .Tekst("Juist ?")
-            .Achtergrond(0x0000FFFF)
-            .Letter(21.75)
-            .Uitgeschakeld()
-            .Verborgen(),
-        Besturing("txtAntwoord", S::Tekstvak)
-            .Op(9240, 2160)
-            .Maat(1455, 870)
-            .Midden()
-            .Achtergrond(0x00C0FFFF)
-            .Voorgrond(0x00FF0000)
-            .Letter(36, Vet)
-            .Verborgen(),
-        frmOefening::StartRij(),
+        Spelrijen::Juist(9000, 3360),
+        Spelrijen::Antwoordvak(9240, 2160),
+        Spelrijen::Starten(),
         Besturing("imgMan", S::Afbeelding).Op(7680, 120).Maat(4215, 7815).Verborgen(),
         // The seconds lie on the stopwatch, so their row comes before it.
         Besturing("lblTijd", S::Label)
@@ -92,26 +80,14 @@ std::vector<Besturing> Opmaaktabel()
             .Voorgrond(0x000000C0)
             .Letter(36, Vet)
             .Verborgen(),
-        Besturing("lblVraag5", S::Label)
-            .Op(8280, 1560)
-            .Maat(3420, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("tik je antwoord in")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, Vet)
-            .Verborgen(),
+        Spelrijen::TikJeAntwoordIn("lblVraag5", 8280, 1560),
         // The hidden animal covers exactly the nine cells of the tiles.
         Besturing("img01", S::Afbeelding).Op(360, 1080).Maat(7215, 6855).VasteRand().Verborgen(),
-        Besturing("imgControle", S::Afbeelding)
-            .Op(8160, 3360)
-            .Maat(735, 735)
-            .VasteRand()
-            .Verborgen(),
+        Spelrijen::Controle(8160, 3360).VasteRand(),
         Besturing("imgFout", S::Afbeelding).Op(6960, 8880).Maat(480, 480).Verborgen(),
         Besturing("imgGoed", S::Afbeelding).Op(7560, 8880).Maat(480, 480).Verborgen(),
-        frmOefening::TafelGetalRij(),
-        frmOefening::TafelTekstRij("lblVraag3"),
+        Spelrijen::TafelGetal(),
+        Spelrijen::TafelTekst("lblVraag3"),
         // The score line reads "score :", the score, "op", the number of judged answers;
         // the two numbers are sized to their text from a one-digit box.
         Besturing("lblAantalOefeningen", S::Label)
@@ -149,15 +125,7 @@ std::vector<Besturing> Opmaaktabel()
             .Voorgrond(0x000000C0)
             .Letter(27.75, Vet)
             .Verborgen(),
-        Besturing("lblVraag4", S::Label)
-            .Op(9000, 240)
-            .Maat(2010, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("hoeveel is")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, Vet)
-            .Verborgen(),
+        Spelrijen::HoeveelIs("lblVraag4", 9000, 240),
     };
     tabel.insert(tabel.end(), rest.begin(), rest.end());
     return tabel;

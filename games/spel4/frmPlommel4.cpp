@@ -1,5 +1,7 @@
 #include "games/spel4/frmPlommel4.h"
 
+#include "exercise/Spelrijen.h"
+
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Plaatjes.h"
@@ -48,20 +50,20 @@ std::vector<Besturing> Opmaaktabel()
         {
             Besturing("img01", S::Afbeelding).Op(3600, 0).Maat(8415, 8055),
             Besturing("img02", S::Afbeelding).Op(7560, 0).Maat(4455, 8055).Verborgen(),
-            frmOefening::StartRij(),
-            frmOefening::TafelTekstRij(),
-            frmOefening::TafelGetalRij(),
-            frmVraagreeks::HoeveelIsRij("lblVraag3", 960, 1680),
+            Spelrijen::Starten(),
+            Spelrijen::TafelTekst(),
+            Spelrijen::TafelGetal(),
+            Spelrijen::HoeveelIs("lblVraag3", 960, 1680),
             frmKeuzereeks::VraagRij(360, 2280),
             frmKeuzereeks::AntwoordRij(3840, 2280),
-            frmVraagreeks::Resultatenlijst(120, 1920),
-            frmVraagreeks::VolgendeRij(1080, 3720),
-            frmVraagreeks::ControleRij(3720, 3720),
+            Spelrijen::Resultatenlijst(120, 1920),
+            Spelrijen::Volgende(1080, 3720),
+            Spelrijen::Controle(3720, 3720),
         },
         Hoedrijen(),
-        frmVraagreeks::EindscoreRijen(4080, 6135, 6480, 6000),
-        frmVraagreeks::LopendeScoreRijen(7200),
-        frmVraagreeks::GezichtRijen(6360, 5760, 8880),
+        Spelrijen::Eindscore(4080, 6135, 6480, 6000),
+        Spelrijen::LopendeScore(7200),
+        Spelrijen::Gezichten(6360, 5760, 8880),
     });
 }
 

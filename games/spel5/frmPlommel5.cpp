@@ -1,5 +1,7 @@
 #include "games/spel5/frmPlommel5.h"
 
+#include "exercise/Spelrijen.h"
+
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Toeval.h"
@@ -47,9 +49,9 @@ std::vector<Besturing> Opmaaktabel()
     constexpr int Vet = Besturing::Vet;
     std::vector<Besturing> tabel{
         Besturing("img01", S::Afbeelding).Op(0, 0).Maat(11775, 8055),
-        frmOefening::StartRij(),
-        frmOefening::TafelTekstRij(),
-        frmOefening::TafelGetalRij(),
+        Spelrijen::Starten(),
+        Spelrijen::TafelTekst(),
+        Spelrijen::TafelGetal(),
         Besturing("lblInfo", S::Label)
             .Op(5640, 360)
             .Maat(5610, 480)
@@ -72,15 +74,7 @@ std::vector<Besturing> Opmaaktabel()
             .Voorgrond(0x000000C0)
             .Letter(48, Vet)
             .Verborgen(),
-        Besturing("lblScore5", S::Label)
-            .Op(3120, 7320)
-            .Maat(1830, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("je score :")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, Vet | Besturing::Onderlijnd)
-            .Verborgen(),
+        Spelrijen::JeScore("lblScore5", 3120, 7320),
         Besturing("lblScore2", S::Label)
             .Op(5355, 7200)
             .Maat(315, 660)

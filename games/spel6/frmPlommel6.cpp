@@ -1,5 +1,7 @@
 #include "games/spel6/frmPlommel6.h"
 
+#include "exercise/Spelrijen.h"
+
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Handwijzer.h"
@@ -42,7 +44,7 @@ std::vector<Besturing> Opmaaktabel()
     constexpr int Vet = Besturing::Vet;
     std::vector<Besturing> tabel{
         Besturing("img01", S::Afbeelding).Op(0, 0).Maat(11775, 8055),
-        frmOefening::StartRij(),
+        Spelrijen::Starten(),
         Besturing("lblVraag4", S::Label)
             .Op(3960, 1560)
             .Maat(2280, 480)
@@ -68,15 +70,7 @@ std::vector<Besturing> Opmaaktabel()
             .Letter(20.25, Vet)
             .Verborgen(),
         Besturing("imgControle", S::Afbeelding).Op(4440, 3720).Maat(2535, 2415).Verborgen(),
-        Besturing("lblScore5", S::Label)
-            .Op(2880, 6840)
-            .Maat(1830, 480)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("je score :")
-            .Voorgrond(0x00C00000)
-            .Letter(20.25, Vet | Besturing::Onderlijnd)
-            .Verborgen(),
+        Spelrijen::JeScore("lblScore5", 2880, 6840),
         Besturing("lblScore2", S::Label)
             .Op(2685, 7320)
             .Maat(675, 555)
