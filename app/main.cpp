@@ -2,28 +2,25 @@
 #include "basis/BerichtVenster.h"
 #include "basis/KlokToeval.h"
 #include "games/Spellen.h"
-#include "music/Geluidskaart.h"
-#include "music/SdlGeluid.h"
-#include "music/SdlMediaSpeler.h"
+#include "music/Geluidsopstart.h"
+#include "music/SdlKlank.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // The sound opens on a helper thread from the first moment, while the splash is built
+    // and shown; the start tune begins as soon as it is ready. The sound closes last.
+    Geluidsopstart geluid(&SdlKlank::Open);
+
     QApplication toepassing(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
     QApplication::setStyle(QStringLiteral("Fusion"));
 
-    // The sound card first: the player and the effects play through it, and it closes
-    // only after them.
-    Geluidskaart kaart;
-    SdlMediaSpeler speler;
-    SdlGeluid geluid;
     KlokToeval toeval;
     BerichtVenster berichten;
-
     Toepassing zoruduzu(
-        speler, toeval, berichten, geluid, [] { QCoreApplication::quit(); }, MaakSpel);
+        geluid.Speler(), toeval, berichten, geluid, [] { QCoreApplication::quit(); }, MaakSpel);
     zoruduzu.Start();
     return toepassing.exec();
 }

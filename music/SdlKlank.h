@@ -1,0 +1,22 @@
+#pragma once
+
+#include "music/Geluidsopstart.h"
+
+// The sound of the program on SDL2_mixer: the audio device, the background player and the
+// effects, opened in that order and closed the other way round.
+class SdlKlank : public Geluidsopstart::Klank
+{
+public:
+    // Opens all three; without a sound card on SDL's silent driver. Null only when not
+    // even that could be opened.
+    static std::unique_ptr<Geluidsopstart::Klank> Open();
+
+    ~SdlKlank() override;
+    MediaSpeler& Speler() override;
+    Geluid& Effecten() override;
+
+private:
+    SdlKlank();
+    struct Intern;
+    std::unique_ptr<Intern> d;
+};
