@@ -5,14 +5,14 @@
 #include "app/frmIntro.h"
 #include "basis/KlokToeval.h"
 #include "menu/frmMenu.h"
-#include "music/Geluidskaart.h"
-#include "music/SdlGeluid.h"
-#include "music/SdlMediaSpeler.h"
+#include "music/Geluidsopstart.h"
+#include "music/SdlKlank.h"
 #include "music/frmMuziek.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QTextStream>
 
@@ -61,22 +61,23 @@ int main(int argc, char* argv[])
     Start = t0 ? std::atof(t0) * 1000 : Nu();
     Stap("main entered (libraries loaded)");
 
+    Geluidsopstart geluid(&SdlKlank::Open);
+    QObject::connect(&geluid, &Geluidsopstart::Geopend,
+                     [] { Stap("sound open (helper thread), start tune handed over"); });
+    Stap("helper thread started");
+
     QApplication toepassing(argc, argv);
     Stap("QApplication (platform plugin, X connection)");
     QApplication::setStyle(QStringLiteral("Fusion"));
     Stap("Fusion style");
-
-    Geluidskaart kaart;
-    Stap("audio device open");
-    SdlMediaSpeler speler;
-    SdlGeluid geluid;
-    Stap("effects loaded");
     KlokToeval toeval;
-    frmMuziek muziek(speler, toeval);
-    Stap("start tune opened and playing");
+    frmMuziek muziek(geluid.Speler(), toeval);
+    Stap("music holder (start tune asked for)");
 
+    QFontDatabase::families();
+    Stap("font database (every family listed)");
     QFontMetrics(QFont(QStringLiteral("Arial"))).height();
-    Stap("font database, Arial loaded");
+    Stap("Arial found and loaded");
     KlavorinLogo::Teken();
     Stap("logo drawn");
     auto splash = std::make_unique<frmIntro>();
@@ -89,6 +90,9 @@ int main(int argc, char* argv[])
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     Stap("splash shown and painted");
+
+    while (geluid.Speler().Toestand() == MediaSpeler::Opent)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
     const double voorMenu = Nu();
     auto menu = std::make_unique<frmMenu>(muziek);

@@ -162,8 +162,10 @@ for _ in $(seq "$RUNS"); do
         ./build/opstartstappen >>"$werk/stappen" 2>/dev/null </dev/null
 done
 
-waarde() { # name figure -> median, or - when there is none
-    if [ -s "$werk/$1.$2" ]; then mediaan <"$werk/$1.$2"; else echo -; fi
+waarde() { # name figure format -> median, or - when there is none
+    local m=-
+    [ -s "$werk/$1.$2" ] && m=$(mediaan <"$werk/$1.$2")
+    if [ "$m" = - ]; then echo -; else printf "$3" "$m"; fi
 }
 verhouding() { # ours peer -> ratio, or - when either is missing or the peer is 0
     if [ "$1" = - ] || [ "$2" = - ] || [ "$(echo "$2 == 0" | bc)" -eq 1 ]; then
@@ -175,24 +177,24 @@ verhouding() { # ours peer -> ratio, or - when either is missing or the peer is 
 printf '\nZORUDUZU beside TuxMath and KBruch: start-up median of %s starts, menu median of %s (%s s each)\n\n' \
     "$RUNS" "$MENU_RUNS" "$SECONDEN"
 printf '%-42s %9s %9s %9s %10s %10s\n' "" ZORUDUZU TuxMath KBruch "Z/TuxMath" "Z/KBruch"
-regel() { # label figure
+regel() { # label figure format
     local z t k
-    z=$(waarde ZORUDUZU "$2")
-    t=$(waarde TuxMath "$2")
-    k=$(waarde KBruch "$2")
+    z=$(waarde ZORUDUZU "$2" "$3")
+    t=$(waarde TuxMath "$2" "$3")
+    k=$(waarde KBruch "$2" "$3")
     printf '%-42s %9s %9s %9s %10s %10s\n' "$1" "$z" "$t" "$k" "$(verhouding "$z" "$t")" \
         "$(verhouding "$z" "$k")"
 }
-regel "launch -> first window mapped (ms)" gemapt
-regel "launch -> first window painted (ms)" beeld
-regel "launch -> start tune audible (ms)" klank
-regel "resident memory at the menu (MiB)" rss
-regel "CPU at the menu, music playing (% core)" cpu_aan
-regel "CPU at the menu, music off (% core)" cpu_uit
+regel "launch -> first window mapped (ms)" gemapt %.0f
+regel "launch -> first window painted (ms)" beeld %.0f
+regel "launch -> start tune audible (ms)" klank %.0f
+regel "resident memory at the menu (MiB)" rss %.1f
+regel "CPU at the menu, music playing (% core)" cpu_aan %.2f
+regel "CPU at the menu, music off (% core)" cpu_uit %.2f
 printf '\n(TuxMath: its title music; KBruch plays no music, so its one CPU figure stands under "music off".)\n'
 
 printf '\nZORUDUZU start-up, step by step (ms since launch, median of %s):\n' "$RUNS"
 awk -F'\t' '{print $1}' "$werk/stappen" | awk '!gezien[$0]++' | while IFS= read -r stap; do
-    printf '  %-48s %8s\n' "$stap" \
+    printf '  %-48s %8.1f\n' "$stap" \
         "$(awk -F'\t' -v s="$stap" '$1 == s {print $2}' "$werk/stappen" | mediaan)"
 done

@@ -95,6 +95,8 @@ SdlMediaSpeler::SdlMediaSpeler() : d(new Intern)
     // Only the instruments a tune chooses are read from the sound font.
     fluid_settings_setint(d->Instellingen, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(d->Instellingen, "synth.lock-memory", 0);
+    // Melody, chords and bass sound a dozen notes at most; 256 voices would cost 2 MB.
+    fluid_settings_setint(d->Instellingen, "synth.polyphony", 64);
     // Every repeat of a tune keeps its instruments instead of reading them in again.
     fluid_settings_setint(d->Instellingen, "player.reset-synth", 0);
     d->Synth = new_fluid_synth(d->Instellingen);
