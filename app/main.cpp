@@ -3,7 +3,7 @@
 #include "basis/KlokToeval.h"
 #include "games/Spellen.h"
 #include "music/Geluidsopstart.h"
-#include "music/SdlKlank.h"
+#include "music/Klankmodule.h"
 
 #include <QApplication>
 
@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
 {
     // The sound opens on a helper thread from the first moment, while the splash is built
     // and shown; the start tune begins as soon as it is ready. The sound closes last.
-    Geluidsopstart geluid(&SdlKlank::Open);
+    Geluidsopstart geluid(&Klankmodule::Open);
 
     QApplication toepassing(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));

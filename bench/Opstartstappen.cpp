@@ -6,7 +6,7 @@
 #include "basis/KlokToeval.h"
 #include "menu/frmMenu.h"
 #include "music/Geluidsopstart.h"
-#include "music/SdlKlank.h"
+#include "music/Klankmodule.h"
 #include "music/frmMuziek.h"
 
 #include <QApplication>
@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
     Start = t0 ? std::atof(t0) * 1000 : Nu();
     Stap("main entered (libraries loaded)");
 
-    Geluidsopstart geluid(&SdlKlank::Open);
+    Geluidsopstart geluid(&Klankmodule::Open);
     QObject::connect(&geluid, &Geluidsopstart::Geopend,
                      [] { Stap("sound open (helper thread), start tune handed over"); });
     Stap("helper thread started");

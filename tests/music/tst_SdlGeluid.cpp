@@ -1,7 +1,7 @@
 #include "music/Geluidskaart.h"
 #include "music/Geluidsopstart.h"
+#include "music/Klankmodule.h"
 #include "music/SdlGeluid.h"
-#include "music/SdlKlank.h"
 #include "music/SdlMediaSpeler.h"
 
 #include <SDL2/SDL.h>
@@ -253,12 +253,14 @@ void tst_SdlGeluid::playCountIsTheMidiPlayersOwn()
     QVERIFY2(duur[1] - duur[0] >= 500, qPrintable(QString("%1 %2").arg(duur[0]).arg(duur[1])));
 }
 
-// The whole sound side opens on a helper thread: the player reports "opening" until the
-// user-interface thread takes the handover, then the tune asked for meanwhile is heard.
+// The whole sound side opens on a helper thread, through the sound library beside the
+// program: the player reports "opening" until the user-interface thread takes the
+// handover, then the tune asked for meanwhile is heard, and the effects beside it.
 void tst_SdlGeluid::opensOffTheUserInterfaceThread()
 {
     Kaart.reset();
-    Geluidsopstart opstart(&SdlKlank::Open);
+    QCOMPARE(Klankmodule::ProgrammaMap(), QCoreApplication::applicationDirPath());
+    Geluidsopstart opstart(&Klankmodule::Open);
     QSignalSpy geopend(&opstart, &Geluidsopstart::Geopend);
     opstart.Speler().ZetBestand(Map.filePath("deuntje.mid"));
     opstart.Speler().Speel();
