@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace
 {
@@ -83,7 +84,14 @@ void frmIntro::Form_Load()
     Timer1.setInterval(3000);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
-    Timer1.start();
+}
+
+void frmIntro::showEvent(QShowEvent* gebeurtenis)
+{
+    // The child gets its three seconds of splash however long the start took.
+    if (!Klaar && !Timer1.isActive())
+        Timer1.start();
+    QWidget::showEvent(gebeurtenis);
 }
 
 void frmIntro::Centreer()

@@ -16,7 +16,7 @@ public:
     // Places the window in the middle of the screen it will show on.
     void Centreer();
 
-    // Runs from load; its first tick ends the splash.
+    // Runs from the moment the splash is shown; its first tick ends the splash.
     QTimer Timer1;
     void Timer1_Timer();
 
@@ -25,6 +25,7 @@ signals:
     void Afgelopen();
 
 protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
     void closeEvent(QCloseEvent* gebeurtenis) override;
 
 private:

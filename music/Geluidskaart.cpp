@@ -6,12 +6,11 @@
 namespace
 {
 
-// 22050 Hz keeps the MIDI synthesis under 1 % of a core; the General MIDI sound font's
-// own samples hold little above its 11 kHz limit. 1024 frames (46 ms) keeps an
+// 22050 Hz keeps the MIDI synthesis well under 1 % of a core; the General MIDI sound
+// font's own samples hold little above its 11 kHz limit. 1024 frames (46 ms) keeps an
 // effect close to the click that caused it.
 constexpr int Frequentie = 22050;
 constexpr int Buffer = 1024;
-constexpr const char* Klankbank = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
 bool OpenApparaat()
 {
@@ -31,9 +30,6 @@ Geluidskaart::Geluidskaart()
     // SDL would otherwise catch SIGINT and SIGTERM for an event loop this program never
     // reads, and the program could no longer be stopped from outside.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // The sound font must be known before the first MIDI file is opened.
-    Mix_SetSoundFonts(Klankbank);
-    Mix_Init(MIX_INIT_MID);
     Open = OpenApparaat();
     if (!Open) {
         // No sound card (or none free): play into SDL's silent driver so that every

@@ -6,7 +6,8 @@
 class MediaSpeler
 {
 public:
-    enum Toestand { Gestopt = 0, Speelt = 2 };
+    // Opent: the player is still opening (its device or its file), neither stopped nor playing.
+    enum Toestand { Gestopt = 0, Opent = 1, Speelt = 2 };
 
     virtual ~MediaSpeler() = default;
     virtual void ZetBestand(const QString& pad) = 0;

@@ -2,13 +2,18 @@
 
 #include "music/MediaSpeler.h"
 
-// The background player on SDL2_mixer (MIDI through FluidSynth). A missing or
-// unreadable file leaves it silent and stopped.
+// The background player: FluidSynth plays the MIDI file into SDL2_mixer's music stream, so
+// that music and effects share the one audio device. Make it once the device is open; it
+// loads the sound font, but an instrument's samples only once a tune chooses it. A missing
+// or unreadable file, or no sound font, leaves it silent and stopped.
 class SdlMediaSpeler : public MediaSpeler
 {
 public:
     SdlMediaSpeler();
     ~SdlMediaSpeler() override;
+    SdlMediaSpeler(const SdlMediaSpeler&) = delete;
+    SdlMediaSpeler& operator=(const SdlMediaSpeler&) = delete;
+
     void ZetBestand(const QString& pad) override;
     void ZetAantalKeer(int keer) override;
     void Speel() override;

@@ -80,6 +80,8 @@ private slots:
     void cleanup();
 
     void startSpeeltDeStartmelodieEnToontDeSplash();
+    void splashKomtOokAlsDeSpelerNogOpent();
+    void splashTeltVanafHetTonen();
     void splashTikOpentHetMenuEnSluitDeSplash();
     void tegelOpentZijnSpelEnAfsluitenBrengtHetzelfdeMenuTerug_data();
     void tegelOpentZijnSpelEnAfsluitenBrengtHetzelfdeMenuTerug();
@@ -158,6 +160,27 @@ void tst_Toepassing::startSpeeltDeStartmelodieEnToontDeSplash()
     QCOMPARE(intro->Timer1.interval(), 3000);
     QVERIFY(intro->Timer1.isActive());
     QVERIFY(!App->Menu());
+}
+
+// With the player still opening (the sound opens on a helper thread) the splash shows all
+// the same, the start tune is asked for, and the start sequence's toggles do nothing.
+void tst_Toepassing::splashKomtOokAlsDeSpelerNogOpent()
+{
+    Speler->VasteToestand = MediaSpeler::Opent;
+    App->Start();
+    QVERIFY(App->Intro() && App->Intro()->isVisible());
+    QCOMPARE(Speler->Log, QStringList({"bestand cooleys.mid", "speel"}));
+}
+
+// The splash's three seconds count from its showing, not from its making.
+void tst_Toepassing::splashTeltVanafHetTonen()
+{
+    frmIntro intro;
+    QVERIFY(!intro.Timer1.isActive());
+    intro.show();
+    QVERIFY(intro.Timer1.isActive());
+    QCOMPARE(intro.Timer1.interval(), 3000);
+    QVERIFY(intro.Timer1.isSingleShot());
 }
 
 // Splash tick: the menu shows maximised before the splash goes; it acts once.

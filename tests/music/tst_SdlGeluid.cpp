@@ -1,4 +1,6 @@
 #include "music/Geluidskaart.h"
+#include "music/Geluidsopstart.h"
+#include "music/Klankmodule.h"
 #include "music/SdlGeluid.h"
 #include "music/SdlMediaSpeler.h"
 
@@ -7,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -24,8 +27,9 @@ QByteArray Lengte(quint32 n)
     return b;
 }
 
-// A one-track MIDI file: piano, a C major chord and a short rising line.
-QByteArray KleineMidi()
+// A one-track MIDI file: piano, a C major chord and a short rising line of four notes,
+// each `wacht` ticks of a 96-tick beat at 120 beats a minute (0x60: two seconds in all).
+QByteArray KleineMidi(char wacht = 0x60)
 {
     QByteArray spoor;
     auto gebeurtenis = [&spoor](char wacht, std::initializer_list<int> bytes) {
@@ -38,7 +42,7 @@ QByteArray KleineMidi()
         gebeurtenis(0, {0x90, toon, 110});
     for (int toon : {72, 74, 76, 77}) {
         gebeurtenis(0, {0x91, toon, 110});
-        gebeurtenis(0x60, {0x81, toon, 0});
+        gebeurtenis(wacht, {0x81, toon, 0});
     }
     for (int toon : {60, 64, 67})
         gebeurtenis(0, {0x80, toon, 0});
@@ -92,6 +96,8 @@ private slots:
     void brokenTuneStaysSilent_data();
     void brokenTuneStaysSilent();
     void brokenEffectStaysSilent();
+    void playCountIsTheMidiPlayersOwn();
+    void opensOffTheUserInterfaceThread();
     void noDeviceFallsBackToSilence();
 
 private:
@@ -108,6 +114,7 @@ void tst_SdlGeluid::initTestCase()
 {
     QVERIFY(Map.isValid());
     QVERIFY(Schrijf(Map.filePath("deuntje.mid"), KleineMidi()));
+    QVERIFY(Schrijf(Map.filePath("kort.mid"), KleineMidi(0x0C)));
     QVERIFY(Schrijf(Map.filePath("goed2.wav"), KleineWav()));
     QVERIFY(Schrijf(Map.filePath("fout.wav"), KleineWav()));
     QVERIFY(QDir().mkdir(Map.filePath("kapot")));
@@ -224,6 +231,46 @@ void tst_SdlGeluid::brokenEffectStaysSilent()
             geluid.Speel(effect);
         QCOMPARE(Mix_Playing(-1), 0);
     }
+}
+
+// The play count is the MIDI player's own: each play more of the quarter-second tune adds a
+// quarter second before the player stops by itself (after the last notes have died away).
+// Played again, the tune starts from the top and counts anew.
+void tst_SdlGeluid::playCountIsTheMidiPlayersOwn()
+{
+    SdlMediaSpeler speler;
+    speler.ZetBestand(Map.filePath("kort.mid"));
+    QList<qint64> duur;
+    for (int keer : {1, 4}) {
+        speler.ZetAantalKeer(keer);
+        QElapsedTimer klok;
+        klok.start();
+        speler.Speel();
+        QCOMPARE(speler.Toestand(), int(MediaSpeler::Speelt));
+        QTRY_COMPARE_WITH_TIMEOUT(speler.Toestand(), int(MediaSpeler::Gestopt), 10000);
+        duur << klok.elapsed();
+    }
+    QVERIFY2(duur[1] - duur[0] >= 500, qPrintable(QString("%1 %2").arg(duur[0]).arg(duur[1])));
+}
+
+// The whole sound side opens on a helper thread, through the sound library beside the
+// program: the player reports "opening" until the user-interface thread takes the
+// handover, then the tune asked for meanwhile is heard, and the effects beside it.
+void tst_SdlGeluid::opensOffTheUserInterfaceThread()
+{
+    Kaart.reset();
+    QCOMPARE(Klankmodule::ProgrammaMap(), QCoreApplication::applicationDirPath());
+    Geluidsopstart opstart(&Klankmodule::Open);
+    QSignalSpy geopend(&opstart, &Geluidsopstart::Geopend);
+    opstart.Speler().ZetBestand(Map.filePath("deuntje.mid"));
+    opstart.Speler().Speel();
+    QCOMPARE(opstart.Speler().Toestand(), int(MediaSpeler::Opent));
+    QVERIFY(geopend.wait(5000));
+    QCOMPARE(QString(SDL_GetCurrentAudioDriver()), QString("disk"));
+    QCOMPARE(opstart.Speler().Toestand(), int(MediaSpeler::Speelt));
+    QTRY_VERIFY_WITH_TIMEOUT(Hoorbaar(0), 3000);
+    opstart.Speel(Geluid::Effect::Goed);
+    QCOMPARE(Mix_Playing(-1), 1);
 }
 
 // Without a usable sound card the program still opens a (silent) device.
