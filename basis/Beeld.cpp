@@ -20,4 +20,5 @@ void Beeld::paintEvent(QPaintEvent* gebeurtenis)
         schilder.drawPixmap(vak, pixmap());
     else
         style()->drawItemPixmap(&schilder, vak, alignment(), pixmap());
+    TekenVasteRand(schilder);
 }

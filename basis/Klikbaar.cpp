@@ -1,6 +1,7 @@
 #include "basis/Klikbaar.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 Klikbaar::Klikbaar(QWidget* ouder) : QLabel(ouder)
 {
@@ -30,4 +31,21 @@ void Klikbaar::mouseMoveEvent(QMouseEvent* gebeurtenis)
 {
     emit Beweging();
     QLabel::mouseMoveEvent(gebeurtenis);
+}
+
+void Klikbaar::paintEvent(QPaintEvent* gebeurtenis)
+{
+    QLabel::paintEvent(gebeurtenis);
+    QPainter schilder(this);
+    TekenVasteRand(schilder);
+}
+
+void Klikbaar::TekenVasteRand(QPainter& schilder) const
+{
+    if (frameShape() != QFrame::Box || frameShadow() != QFrame::Plain)
+        return;
+    schilder.setPen(QPen(Qt::black, 0));
+    schilder.setBrush(Qt::NoBrush);
+    for (int lijn = 0; lijn < lineWidth(); ++lijn)
+        schilder.drawRect(rect().adjusted(lijn, lijn, -1 - lijn, -1 - lijn));
 }

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+class QPainter;
+
 // What labels, pictures and picture boxes share: plain text only (a child's name or a
 // file's text is never read as markup), and they tell their screen about presses, clicks
 // and pointer moves, so a game can answer a click on a picture and on the number printed
@@ -23,6 +25,10 @@ protected:
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
     void mouseMoveEvent(QMouseEvent* gebeurtenis) override;
+    void paintEvent(QPaintEvent* gebeurtenis) override;
+    // A fixed single border is a black line: Qt would draw it in the colour of the text,
+    // and grey while the control is disabled.
+    void TekenVasteRand(QPainter& schilder) const;
 
 private:
     bool Ingedrukt = false;

@@ -31,6 +31,7 @@ private slots:
     void muisNeerMetElkeKnop();
     void plaatsInTwips();
     void randenEnOndoorzichtigeLabels();
+    void vasteRandIsZwartOokBijGekleurdeTekst();
     void kaderHoudtZijnKleurenVoorZich_data();
     void kaderHoudtZijnKleurenVoorZich();
     void kaderTekentZijnVlakEnTitel();
@@ -378,6 +379,33 @@ void tst_Opmaak::randenEnOndoorzichtigeLabels()
                 onderste = y;
     QVERIFY(onderste > 0);
     QVERIFY2(onderste < binnen.bottom() - 4, qPrintable(QString::number(onderste)));
+}
+
+// A card's single border is a black line: it does not take the yellow of the card's text,
+// and it stays black while the card is disabled.
+void tst_Opmaak::vasteRandIsZwartOokBijGekleurdeTekst()
+{
+    QWidget scherm;
+    Opmaak::PasToe(&scherm, {Besturing("lblKaart1(0)", Besturing::Soort::Label)
+                                 .Maat(2475, 615)
+                                 .Achtergrond(0x00FF0000)
+                                 .Voorgrond(0x0000FFFF)
+                                 .Ondoorzichtig()
+                                 .VasteRand()
+                                 .Midden()
+                                 .Letter(24, Besturing::Vet)
+                                 .Tekst("8 x 5 =")});
+    auto* kaart = Opmaak::Vind<Etiket>(&scherm, "lblKaart1(0)");
+    for (bool aan : {true, false}) {
+        kaart->setEnabled(aan);
+        const QImage beeld = kaart->grab().toImage();
+        QCOMPARE(beeld.pixelColor(0, 0), QColor(Qt::black));
+        QCOMPARE(beeld.pixelColor(beeld.width() - 1, beeld.height() / 2), QColor(Qt::black));
+        bool geel = false;
+        for (int x = 0; x < beeld.width() && !geel; ++x)
+            geel = beeld.pixelColor(x, beeld.height() / 2) == QColor(255, 255, 0);
+        QVERIFY2(geel, aan ? "enabled" : "disabled");
+    }
 }
 
 // A frame's fill, caption colour and bold letter are its caption's alone: a control inside
