@@ -1,3 +1,4 @@
+#include "Reekstest.h"
 #include "Spelomgeving.h"
 #include "basis/Beeld.h"
 #include "exercise/Gezicht.h"
@@ -55,7 +56,6 @@ private:
     template <class T> T* Vind(const char* naam) { return scherm->findChild<T*>(naam); }
     void Start(QList<int> vermenigvuldigers);
     void Antwoord(const QString& tekst);
-    QStringList Rij(int index);
 
     std::unique_ptr<Spelomgeving> omgeving;
     QPointer<frmPlommel1> scherm;
@@ -95,25 +95,11 @@ void tst_frmPlommel1::Antwoord(const QString& tekst)
     QTest::mouseClick(Vind<QPushButton>("cmdControleer"), Qt::LeftButton);
 }
 
-QStringList tst_frmPlommel1::Rij(int index)
-{
-    QTreeWidgetItem* rij = Vind<QTreeWidget>("lstOefeningen")->topLevelItem(index);
-    if (!rij)
-        return {};
-    return {rij->text(0), rij->text(1), rij->text(2), rij->text(3)};
-}
-
 // A whole series clicked through: the end box (applause first when all are right), the
 // list of ten rows in answering order and the final score line.
 void tst_frmPlommel1::volledigeReeks_data()
 {
-    QTest::addColumn<int>("fouten");
-    QTest::addColumn<QString>("titel");
-    QTest::addColumn<QString>("melding");
-    QTest::newRow("tien juist") << 0 << "PROFICIAT !"
-                                << "Je hebt alle 10 oefeningen JUIST opgelost.";
-    QTest::newRow("negen juist") << 1 << "EINDE VAN DE REEKS OEFENINGEN."
-                                 << "Je maakte 10 oefeningen.";
+    EindeVanDeReeksData(1);
 }
 
 void tst_frmPlommel1::volledigeReeks()
@@ -161,8 +147,8 @@ void tst_frmPlommel1::volledigeReeks()
     for (int i = 0; i < 10; ++i) {
         const bool fout = i == 4 && fouten > 0;
         const QString oplossing = QString::number(reeks[i] * 5);
-        QCOMPARE(Rij(i), (QStringList{QString("%1 x 5").arg(reeks[i]), oplossing,
-                                      fout ? "0" : oplossing, fout ? "0" : "1"}));
+        QCOMPARE(Resultaatrij(scherm, i), (QStringList{QString("%1 x 5").arg(reeks[i]), oplossing,
+                                                       fout ? "0" : oplossing, fout ? "0" : "1"}));
     }
     QCOMPARE(Vind<QLabel>("lblScore")->text(), QString::number(10 - fouten));
     for (auto naam : {"lblScore", "lblScore3", "lblScore4", "img01"})
@@ -195,7 +181,7 @@ void tst_frmPlommel1::antwoordWordtAlsTekstBeoordeeld()
     Start({7});
     Antwoord(antwoord);
     QVERIFY(omgeving->meldingen.Getoond.isEmpty());
-    QCOMPARE(Rij(0), (QStringList{"7 x 5", "35", antwoord, juist ? "1" : "0"}));
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", antwoord, juist ? "1" : "0"}));
     QCOMPARE(omgeving->geluid.Gespeeld, QList<Effect>{juist ? Effect::Goed : Effect::Fout});
     const QImage gezicht = (juist ? Gezicht::Lachend() : Gezicht::Droevig()).toImage();
     QCOMPARE(Vind<QLabel>("imgControle")->pixmap().toImage(), gezicht);
@@ -293,7 +279,7 @@ void tst_frmPlommel1::vraagEnOplossing()
     }
     Antwoord(oplossing);
     QCOMPARE(scherm->txtOplossing, oplossing);
-    QCOMPARE(Rij(0).value(3), QString("1"));
+    QCOMPARE(Resultaatrij(scherm, 0).value(3), QString("1"));
 }
 
 // The clock: 10 down to 0, the time-out at the 11th tick judges without a face and goes
@@ -344,7 +330,7 @@ void tst_frmPlommel1::tijdOm()
         QCOMPARE(Vind<QLineEdit>("txtAntwoord")->text(), antwoord);
         return;
     }
-    QCOMPARE(Rij(0), (QStringList{"7 x 5", "35", antwoord, score}));
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", antwoord, score}));
     QCOMPARE(omgeving->geluid.Gespeeld, QList<Effect>{score == "1" ? Effect::Goed : Effect::Fout});
     QCOMPARE(Vind<QLabel>("lblScore2")->text(), score);
     QCOMPARE(Vind<QLabel>("lblAantalOefeningen")->text(), QString("1"));
@@ -371,7 +357,7 @@ void tst_frmPlommel1::tijdOmBijDeTiendeVraagEindigtDeReeks()
     QCOMPARE(omgeving->meldingen.Getoond.size(), 1);
     QCOMPARE(omgeving->meldingen.Getoond[0].titel, QString("EINDE VAN DE REEKS OEFENINGEN."));
     QCOMPARE(tijdTijdensMelding, QString("-1"));
-    QCOMPARE(Rij(9), (QStringList{"10 x 5", "50", "", "0"}));
+    QCOMPARE(Resultaatrij(scherm, 9), (QStringList{"10 x 5", "50", "", "0"}));
     QVERIFY(Vind<QLabel>("lblTijd")->isHidden());
     QVERIFY(Vind<QPushButton>("cmdControleer")->isHidden());
     QVERIFY(!scherm->Klok.Loopt());
@@ -452,7 +438,7 @@ void tst_frmPlommel1::enterAntwoordtEnGaatVerder()
     auto* vak = Vind<QLineEdit>("txtAntwoord");
     QTest::keyClicks(vak, "35");
     QTest::keyClick(vak, Qt::Key_Return);
-    QCOMPARE(Rij(0).value(3), QString("1"));
+    QCOMPARE(Resultaatrij(scherm, 0).value(3), QString("1"));
     QVERIFY(Vind<QPushButton>("cmdVolgende")->isVisible());
     QTest::keyClick(vak, Qt::Key_Enter);
     QCOMPARE(Vind<QLabel>("lblVraag")->text(), QString("3 x 5"));

@@ -1,3 +1,4 @@
+#include "Reekstest.h"
 #include "Spelomgeving.h"
 #include "Tekenmeter.h"
 #include "basis/Beeld.h"
@@ -60,7 +61,6 @@ private:
     void Start();
     void Volgende();
     void Vlieg(int stappen);
-    QStringList Rij(int index);
 
     std::unique_ptr<Spelomgeving> omgeving;
     QPointer<frmPlommel2> scherm;
@@ -110,26 +110,12 @@ void tst_frmPlommel2::Vlieg(int stappen)
         scherm->tmrBallon_Timer();
 }
 
-QStringList tst_frmPlommel2::Rij(int index)
-{
-    QTreeWidgetItem* rij = Vind<QTreeWidget>("lstOefeningen")->topLevelItem(index);
-    if (!rij)
-        return {};
-    return {rij->text(0), rij->text(1), rij->text(2), rij->text(3)};
-}
-
 // A whole series, right and wrong, with one question flown away unanswered: the series
 // still counts ten answers, the end box comes at "Volgende" after the tenth, then the
 // list of the ten and the final score line; the balloons stay behind the cover.
 void tst_frmPlommel2::volledigeReeks_data()
 {
-    QTest::addColumn<int>("fouten");
-    QTest::addColumn<QString>("titel");
-    QTest::addColumn<QString>("melding");
-    QTest::newRow("tien juist") << 0 << "PROFICIAT !"
-                                << "Je hebt alle 10 oefeningen JUIST opgelost.";
-    QTest::newRow("twee fout") << 2 << "EINDE VAN DE REEKS OEFENINGEN."
-                               << "Je maakte 10 oefeningen.";
+    EindeVanDeReeksData(2);
 }
 
 void tst_frmPlommel2::volledigeReeks()
@@ -180,7 +166,7 @@ void tst_frmPlommel2::volledigeReeks()
     for (int i = 0; i < 10; ++i) {
         const QString oplossing = QString::number(reeks[i] * 5);
         const bool fout = i < fouten;
-        QCOMPARE(Rij(i),
+        QCOMPARE(Resultaatrij(scherm, i),
                  (QStringList{QString("%1 x 5").arg(reeks[i]), oplossing,
                               fout ? QString::number(11 + i % 4) : oplossing, fout ? "0" : "1"}));
     }
@@ -229,7 +215,7 @@ void tst_frmPlommel2::klikOpBallonOfGetal()
 
     const bool juist = antwoord == "35";
     QCOMPARE(scherm->txtAntwoord, antwoord);
-    QCOMPARE(Rij(0), (QStringList{"7 x 5", "35", antwoord, juist ? "1" : "0"}));
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", antwoord, juist ? "1" : "0"}));
     QCOMPARE(omgeving->geluid.Gespeeld, QList<Effect>{juist ? Effect::Goed : Effect::Fout});
     const QImage gezicht = (juist ? Gezicht::Lachend() : Gezicht::Droevig()).toImage();
     QCOMPARE(Vind<QLabel>("imgControle")->pixmap().toImage(), gezicht);
@@ -298,7 +284,7 @@ void tst_frmPlommel2::kandidatenOpHunPlaats()
     QCOMPARE(omgeving->toeval.Herzaaiingen, 2);
     Vlieg(30);
     QTest::mouseClick(Getal(klik), Qt::LeftButton);
-    QCOMPARE(Rij(0).value(3), score);
+    QCOMPARE(Resultaatrij(scherm, 0).value(3), score);
 }
 
 // The cover lies above the balloons: at their start they are hidden, after 24 steps a
@@ -377,7 +363,7 @@ void tst_frmPlommel2::instellingenBevriezenDeBallonnen()
     // A click where the balloon hangs, as the window hands it on.
     const QPoint plek = Ballon(3)->mapTo(scherm, QPoint(20, 20));
     QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {}, plek);
-    QCOMPARE(Rij(0), (QStringList{"7 x 5", "35", "35", "1"}));
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", "35", "1"}));
     QCOMPARE(Ballon(3)->y(), StartY);
 
     QTest::mouseClick(Vind<QPushButton>("cmdSluiten"), Qt::LeftButton);

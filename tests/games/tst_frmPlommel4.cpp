@@ -1,3 +1,4 @@
+#include "Reekstest.h"
 #include "Spelomgeving.h"
 #include "Tekenmeter.h"
 #include "basis/Beeld.h"
@@ -62,7 +63,6 @@ private:
     void Vraag(int k, int plaats, QList<int> fouten = {11, 12, 13});
     // A click on the screen where the window would hand it on: to whatever lies on top.
     void KlikOp(const QPoint& inVlak);
-    QStringList Rij(int index);
 
     std::unique_ptr<Spelomgeving> omgeving;
     QPointer<frmPlommel4> scherm;
@@ -114,26 +114,12 @@ void tst_frmPlommel4::KlikOp(const QPoint& inVlak)
                       scherm->centralWidget()->mapTo(scherm, inVlak));
 }
 
-QStringList tst_frmPlommel4::Rij(int index)
-{
-    QTreeWidgetItem* rij = Vind<QTreeWidget>("lstOefeningen")->topLevelItem(index);
-    if (!rij)
-        return {};
-    return {rij->text(0), rij->text(1), rij->text(2), rij->text(3)};
-}
-
 // A whole series, clicks before, during and after the wave, right and wrong: the end box
 // at "Volgende" after the tenth, the list, the final score line, the hats gone and the
 // magician picture changed.
 void tst_frmPlommel4::volledigeReeks_data()
 {
-    QTest::addColumn<int>("fouten");
-    QTest::addColumn<QString>("titel");
-    QTest::addColumn<QString>("melding");
-    QTest::newRow("tien juist") << 0 << "PROFICIAT !"
-                                << "Je hebt alle 10 oefeningen JUIST opgelost.";
-    QTest::newRow("drie fout") << 3 << "EINDE VAN DE REEKS OEFENINGEN."
-                               << "Je maakte 10 oefeningen.";
+    EindeVanDeReeksData(3);
 }
 
 void tst_frmPlommel4::volledigeReeks()
@@ -177,7 +163,7 @@ void tst_frmPlommel4::volledigeReeks()
     for (int i = 0; i < 10; ++i) {
         const QString oplossing = QString::number(reeks[i] * 5);
         const bool fout = i < fouten;
-        QCOMPARE(Rij(i),
+        QCOMPARE(Resultaatrij(scherm, i),
                  (QStringList{QString("%1 x 5").arg(reeks[i]), oplossing,
                               fout ? QString::number(11 + i % 3) : oplossing, fout ? "0" : "1"}));
     }
@@ -262,7 +248,7 @@ void tst_frmPlommel4::klikTijdensDeGolf()
     QTest::mouseClick(Hoed(hoed), Qt::LeftButton);
     QCOMPARE(scherm->txtAntwoord, antwoord);
     const bool juist = antwoord == "35";
-    QCOMPARE(Rij(0), (QStringList{"7 x 5", "35", antwoord, juist ? "1" : "0"}));
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", antwoord, juist ? "1" : "0"}));
     QCOMPARE(omgeving->geluid.Gespeeld, QList<Effect>{juist ? Effect::Goed : Effect::Fout});
     QVERIFY(Vind<QLabel>("imgControle")->isVisible());
     QCOMPARE(Vind<QLabel>("lblAntwoord")->text(), QString("= 35"));
@@ -307,7 +293,7 @@ void tst_frmPlommel4::hoedLigtBovenZijnGetal()
     QCOMPARE(Hoed(0)->y(), KeerY);
     QCOMPARE(vlak->childAt(Getal(0)->geometry().center()), Getal(0));
     KlikOp(Getal(0)->geometry().center());
-    QCOMPARE(Rij(0), (QStringList{"7 x 5", "35", "35", "1"}));
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", "35", "1"}));
     QCOMPARE(vlak->childAt(Getal(0)->geometry().center()), Hoed(0));
 }
 
@@ -331,7 +317,7 @@ void tst_frmPlommel4::instellingenBevriezenDeHoeden()
     QCOMPARE(Hoed(1)->y(), y1);
     QCOMPARE(scherm->centralWidget()->childAt(Getal(0)->geometry().center()), Getal(0));
     KlikOp(Getal(0)->geometry().center());
-    QCOMPARE(Rij(0), (QStringList{"7 x 5", "35", "11", "0"}));
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", "11", "0"}));
     QCOMPARE(Hoed(0)->y(), RustY);
 
     QTest::mouseClick(Vind<QPushButton>("cmdSluiten"), Qt::LeftButton);
