@@ -3,7 +3,8 @@
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Plaatjes.h"
-#include "exercise/Kaartregels.h"
+#include "basis/Toeval.h"
+#include "exercise/Reeksregels.h"
 #include "music/Geluid.h"
 
 void frmKaartspel::Bouw(std::vector<Besturing> tabel, Paneel paneel)
@@ -89,4 +90,13 @@ void frmKaartspel::EindeAlsAllesGevonden()
 void frmKaartspel::WisTeken()
 {
     imgControle->setPixmap(QPixmap());
+}
+
+const Kaartregels::Schikking&
+frmKaartspel::KiesSchikking(const std::vector<Kaartregels::Schikking>& keuze)
+{
+    diensten.toeval.Herzaai();
+    Schikking = static_cast<qint16>(
+        Reeksregels::Geheel(diensten.toeval.Trek(), static_cast<int>(keuze.size())));
+    return keuze[Schikking];
 }

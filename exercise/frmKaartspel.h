@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/Kaartregels.h"
 #include "exercise/frmOefening.h"
 
 #include <QPixmap>
@@ -42,8 +43,11 @@ protected:
     void EindeAlsAllesGevonden();
     // The mark of the last judged pair taken away.
     void WisTeken();
+    // The deal: one of the game's five fixed arrangements, drawn anew from the clock.
+    const Kaartregels::Schikking& KiesSchikking(const std::vector<Kaartregels::Schikking>& keuze);
 
     qint16 Score = 0;
+    qint16 Schikking = 0; // the arrangement of the game being played, 0 .. 4
     qint32 AantalBeurten = 0;
 
     Beeld* img01 = nullptr;

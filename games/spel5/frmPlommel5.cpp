@@ -212,9 +212,7 @@ void frmPlommel5::MaakKaarten()
 
 void frmPlommel5::LegKaarten()
 {
-    diensten.toeval.Herzaai();
-    Schikking = static_cast<qint16>(Reeksregels::Geheel(diensten.toeval.Trek(), 5));
-    const Kaartregels::Schikking& schikking = Kaartregels::SchikkingenBlokjes()[Schikking];
+    const Kaartregels::Schikking& schikking = KiesSchikking(Kaartregels::SchikkingenBlokjes());
     for (int j = 0; j < AantalParen; ++j) {
         Boven.tag[j] = QString::number(schikking.eerste[j] + 1);
         Boven.lbl[j]->setText(txtKaart1[schikking.eerste[j]]);

@@ -74,5 +74,4 @@ private:
 
     qint16 Tafel = 0;
     std::array<int, 5> Vermenigvuldigers{};
-    qint16 Schikking = 0;
 };

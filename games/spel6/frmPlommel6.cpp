@@ -8,7 +8,6 @@
 #include "basis/Kleuren.h"
 #include "basis/Toeval.h"
 #include "exercise/Kaartregels.h"
-#include "exercise/Reeksregels.h"
 
 #include <QCursor>
 #include <QDrag>
@@ -222,9 +221,7 @@ void frmPlommel6::MaakKaarten()
 
 void frmPlommel6::LegKaarten()
 {
-    diensten.toeval.Herzaai();
-    Schikking = static_cast<qint16>(Reeksregels::Geheel(diensten.toeval.Trek(), 5));
-    const Kaartregels::Schikking& schikking = Kaartregels::SchikkingenSlepen()[Schikking];
+    const Kaartregels::Schikking& schikking = KiesSchikking(Kaartregels::SchikkingenSlepen());
     for (int j = 0; j < AantalKaarten; ++j) {
         lblKaart1[j]->setText(txtKaart1[schikking.eerste[j]]);
         Tag1[j] = txtKaart2[schikking.eerste[j]];

@@ -68,5 +68,4 @@ private:
     Sleper Slepen = &frmPlommel6::SleepMetQt;
 
     qint16 Tafel = 0;
-    qint16 Schikking = 0;
 };
