@@ -1,5 +1,6 @@
 #include "exercise/Gezicht.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,6 +12,12 @@ QPixmap Gezicht::Lachend()
 QPixmap Gezicht::Droevig()
 {
     return Teken(false);
+}
+
+void Gezicht::ZetIn(QLabel* goed, QLabel* fout)
+{
+    goed->setPixmap(Lachend());
+    fout->setPixmap(Droevig());
 }
 
 QPixmap Gezicht::Teken(bool lachend)

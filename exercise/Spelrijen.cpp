@@ -47,33 +47,11 @@ Besturing Spelrijen::Resultatenlijst(int x, int y)
 
 std::vector<Besturing> Spelrijen::LopendeScore(int y)
 {
-    using S = Besturing::Soort;
     return {
         JeScore("lblScore5", 360, y + 120),
-        Besturing("lblScore2", S::Label)
-            .Op(2595, y)
-            .Maat(315, 660)
-            .Rechts()
-            .ZelfMaat()
-            .Voorgrond(0x000000C0)
-            .Letter(27.75, Besturing::Vet)
-            .Verborgen(),
-        Besturing("lblScore6", S::Label)
-            .Op(3000, y)
-            .Maat(690, 660)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("op")
-            .Voorgrond(0x000000C0)
-            .Letter(27.75, Besturing::Vet)
-            .Verborgen(),
-        Besturing("lblAantalOefeningen", S::Label)
-            .Op(3840, y)
-            .Maat(315, 660)
-            .ZelfMaat()
-            .Voorgrond(0x000000C0)
-            .Letter(27.75, Besturing::Vet)
-            .Verborgen(),
+        Telling("lblScore2", 2595, y).Rechts(),
+        Op("lblScore6", 3000, y),
+        Telling("lblAantalOefeningen", 3840, y),
     };
 }
 
@@ -191,5 +169,41 @@ Besturing Spelrijen::Juist(int x, int y)
         .Achtergrond(0x0000FFFF)
         .Letter(21.75)
         .Uitgeschakeld()
+        .Verborgen();
+}
+
+Besturing Spelrijen::Vraag(const char* naam, int x, int y)
+{
+    return Besturing(naam, Besturing::Soort::Label)
+        .Op(x, y)
+        .Maat(2430, 720)
+        .Midden()
+        .ZelfMaat()
+        .Voorgrond(0x000000C0)
+        .Letter(36, Besturing::Vet)
+        .Verborgen();
+}
+
+Besturing Spelrijen::Telling(const char* naam, int x, int y)
+{
+    return Besturing(naam, Besturing::Soort::Label)
+        .Op(x, y)
+        .Maat(315, 660)
+        .ZelfMaat()
+        .Voorgrond(0x000000C0)
+        .Letter(27.75, Besturing::Vet)
+        .Verborgen();
+}
+
+Besturing Spelrijen::Op(const char* naam, int x, int y)
+{
+    return Besturing(naam, Besturing::Soort::Label)
+        .Op(x, y)
+        .Maat(690, 660)
+        .Midden()
+        .ZelfMaat()
+        .Tekst("op")
+        .Voorgrond(0x000000C0)
+        .Letter(27.75, Besturing::Vet)
         .Verborgen();
 }

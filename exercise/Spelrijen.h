@@ -15,6 +15,8 @@ public:
     static Besturing TafelTekst(const char* naam = "lblVraag4");
     static Besturing TafelGetal();
 
+    // The question, for example 7 x 5, in large red letters.
+    static Besturing Vraag(const char* naam, int x, int y);
     // "hoeveel is" above the question.
     static Besturing HoeveelIs(const char* naam, int x, int y);
     // The typed answer: "tik je antwoord in", the answer box txtAntwoord and "Juist ?".
@@ -29,6 +31,10 @@ public:
 
     // "je score :", underlined, before a score.
     static Besturing JeScore(const char* naam, int x, int y);
+    // A count in a score line, sized to its text from a one-digit box (left-aligned; a
+    // score before "op" adds .Rechts()), and the "op" between two counts.
+    static Besturing Telling(const char* naam, int x, int y);
+    static Besturing Op(const char* naam, int x, int y);
     // The running score line "je score :" lblScore5, lblScore2, "op" lblScore6 and
     // lblAantalOefeningen; `y` is the top of the numbers, the words sit 120 twips lower.
     static std::vector<Besturing> LopendeScore(int y);

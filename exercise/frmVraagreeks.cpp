@@ -32,8 +32,7 @@ void frmVraagreeks::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     imgGoed = Vind<Beeld>("imgGoed");
     imgFout = Vind<Beeld>("imgFout");
 
-    imgGoed->setPixmap(Gezicht::Lachend());
-    imgFout->setPixmap(Gezicht::Droevig());
+    Gezicht::ZetIn(imgGoed, imgFout);
 
     lstOefeningen->setHeaderLabels({QStringLiteral("De oefeningen"), QStringLiteral("De oplossing"),
                                     QStringLiteral("Je antwoord"), QStringLiteral("Score")});

@@ -43,14 +43,7 @@ std::vector<Besturing> Opmaaktabel()
             Spelrijen::TafelTekst(),
             Spelrijen::TafelGetal(),
             Spelrijen::HoeveelIs("lblVraag5", 1200, 1080),
-            Besturing("lblVraag", S::Label)
-                .Op(975, 1560)
-                .Maat(2430, 720)
-                .Midden()
-                .ZelfMaat()
-                .Voorgrond(0x000000C0)
-                .Letter(36, Vet)
-                .Verborgen(),
+            Spelrijen::Vraag("lblVraag", 975, 1560),
             Spelrijen::TikJeAntwoordIn("lblVraag3", 360, 2520),
             Spelrijen::Antwoordvak(1440, 3120),
             Spelrijen::Juist(3360, 3120),

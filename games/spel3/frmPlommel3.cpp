@@ -72,41 +72,17 @@ std::vector<Besturing> Opmaaktabel()
             .Verborgen(),
         Besturing("imgKlik", S::Afbeelding).Op(8160, 1080).Maat(3495, 6735).Verborgen(),
         Besturing("img02", S::Afbeelding).Op(0, 0).Maat(12015, 8055).VasteRand(),
-        Besturing("lblOpdracht", S::Label)
-            .Op(8760, 720)
-            .Maat(2430, 720)
-            .Midden()
-            .ZelfMaat()
-            .Voorgrond(0x000000C0)
-            .Letter(36, Vet)
-            .Verborgen(),
+        Spelrijen::Vraag("lblOpdracht", 8760, 720),
         Spelrijen::TikJeAntwoordIn("lblVraag5", 8280, 1560),
         // The hidden animal covers exactly the nine cells of the tiles.
         Besturing("img01", S::Afbeelding).Op(360, 1080).Maat(7215, 6855).VasteRand().Verborgen(),
         Spelrijen::Controle(8160, 3360).VasteRand(),
-        Besturing("imgFout", S::Afbeelding).Op(6960, 8880).Maat(480, 480).Verborgen(),
-        Besturing("imgGoed", S::Afbeelding).Op(7560, 8880).Maat(480, 480).Verborgen(),
         Spelrijen::TafelGetal(),
         Spelrijen::TafelTekst("lblVraag3"),
         // The score line reads "score :", the score, "op", the number of judged answers;
         // the two numbers are sized to their text from a one-digit box.
-        Besturing("lblAantalOefeningen", S::Label)
-            .Op(11280, 4320)
-            .Maat(315, 660)
-            .ZelfMaat()
-            .Tekst("0")
-            .Voorgrond(0x000000C0)
-            .Letter(27.75, Vet)
-            .Verborgen(),
-        Besturing("lblScore", S::Label)
-            .Op(9960, 4320)
-            .Maat(315, 660)
-            .Rechts()
-            .ZelfMaat()
-            .Tekst("0")
-            .Voorgrond(0x000000C0)
-            .Letter(27.75, Vet)
-            .Verborgen(),
+        Spelrijen::Telling("lblAantalOefeningen", 11280, 4320),
+        Spelrijen::Telling("lblScore", 9960, 4320).Rechts(),
         Besturing("lblScore3", S::Label)
             .Op(8280, 4440)
             .Maat(1380, 480)
@@ -116,18 +92,12 @@ std::vector<Besturing> Opmaaktabel()
             .Voorgrond(0x00C00000)
             .Letter(20.25, VetOnderlijnd)
             .Verborgen(),
-        Besturing("lblScore4", S::Label)
-            .Op(10440, 4320)
-            .Maat(690, 660)
-            .Midden()
-            .ZelfMaat()
-            .Tekst("op")
-            .Voorgrond(0x000000C0)
-            .Letter(27.75, Vet)
-            .Verborgen(),
+        Spelrijen::Op("lblScore4", 10440, 4320),
         Spelrijen::HoeveelIs("lblVraag4", 9000, 240),
     };
     tabel.insert(tabel.end(), rest.begin(), rest.end());
+    for (Besturing& rij : Spelrijen::Gezichten(7560, 6960, 8880))
+        tabel.push_back(std::move(rij));
     return tabel;
 }
 
@@ -159,8 +129,7 @@ frmPlommel3::frmPlommel3(const Diensten& d, QWidget* ouder) : frmOefening(3, d, 
     txtAntwoord = Vind<QLineEdit>("txtAntwoord");
     cmdControleer = Vind<QPushButton>("cmdControleer");
 
-    imgGoed->setPixmap(Gezicht::Lachend());
-    imgFout->setPixmap(Gezicht::Droevig());
+    Gezicht::ZetIn(imgGoed, imgFout);
 
     // A tile and the question printed on it answer a click alike.
     Opmaak::KoppelKlik(picVraag, this, &frmPlommel3::picVraag_Click);

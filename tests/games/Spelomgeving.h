@@ -7,6 +7,10 @@
 #include "fakes/NepToeval.h"
 #include "music/frmMuziek.h"
 
+#include <QLabel>
+#include <QStringList>
+#include <initializer_list>
+
 // Everything a game screen needs from outside, faked: scripted draws, recorded boxes and
 // sounds, and a real music holder on a player that plays nothing.
 struct Spelomgeving {
@@ -17,3 +21,13 @@ struct Spelomgeving {
     frmMuziek muziek{speler, toeval};
     Diensten diensten{toeval, meldingen, geluid, muziek};
 };
+
+// The texts of the named labels of a screen, joined by blanks: a line as the child reads it,
+// for example the score line "je score : 2 punt in 1 beurt".
+inline QString Regel(const QWidget* scherm, std::initializer_list<const char*> labels)
+{
+    QStringList delen;
+    for (const char* naam : labels)
+        delen << scherm->findChild<QLabel*>(QString::fromLatin1(naam))->text();
+    return delen.join(QLatin1Char(' '));
+}

@@ -127,10 +127,7 @@ QStringList tst_frmPlommel5::Gezichten(int rij)
 
 QString tst_frmPlommel5::Scoreregel()
 {
-    QStringList delen;
-    for (auto naam : {"lblScore5", "lblScore2", "lblScore6", "lblAantalOefeningen"})
-        delen << Vind<QLabel>(naam)->text();
-    return delen.join(' ');
+    return Regel(scherm, {"lblScore5", "lblScore2", "lblScore6", "lblAantalOefeningen"});
 }
 
 int tst_frmPlommel5::ZichtbareGezichten()

@@ -154,10 +154,7 @@ bool tst_frmPlommel6::Sleep(int vraag, int antwoord)
 
 QString tst_frmPlommel6::Scoreregel()
 {
-    QStringList delen;
-    for (auto naam : {"lblScore5", "lblScore2", "lblScore6", "lblAantalOefeningen"})
-        delen << Vind<QLabel>(naam)->text();
-    return delen.join(' ');
+    return Regel(scherm, {"lblScore5", "lblScore2", "lblScore6", "lblAantalOefeningen"});
 }
 
 // The two columns of cards in their places and colours, the hand over the blue cards,
