@@ -2,10 +2,12 @@
 """Draws every picture of the Beeld folder and the program icon.
 
 Sizes follow the boxes that show the pictures (15 twips to a pixel); the program
-stretches most of them to their box. Random decoration uses fixed seeds, so every
-run gives the same files.
+stretches most of them to their box. Each picture is also drawn at two and three times
+its size (kasteel1@2x.jpg, kasteel1@3x.jpg) for screens that draw the program larger.
+Random decoration uses fixed seeds, so every run gives the same files.
 """
 
+import functools
 import math
 import os
 import random
@@ -152,8 +154,8 @@ def vonkjes(doek, rnd, kader, aantal, kleuren, grootte=(6, 14)):
 # ---------------------------------------------------------------- small pictures
 
 
-def goed():
-    d = Doek(169, 161)
+def goed(schaal=1):
+    d = Doek(169, 161, schaal=schaal)
     pts = [(30, 86), (68, 124), (142, 34)]
     d.lijn(pts, (255, 255, 255, 255), 40)
     d.lijn(pts, (20, 140, 40, 255), 30)
@@ -161,8 +163,8 @@ def goed():
     return d.klaar()
 
 
-def fout():
-    d = Doek(169, 161)
+def fout(schaal=1):
+    d = Doek(169, 161, schaal=schaal)
     for a, b in (((36, 32), (133, 129)), ((133, 32), (36, 129))):
         d.lijn([a, b], (255, 255, 255, 255), 40)
     for a, b in (((36, 32), (133, 129)), ((133, 32), (36, 129))):
@@ -172,9 +174,9 @@ def fout():
     return d.klaar()
 
 
-def chronometer():
+def chronometer(schaal=1):
     """A stopwatch with a dark face, so the cyan seconds on it stay readable."""
-    d = Doek(185, 181)
+    d = Doek(185, 181, schaal=schaal)
     cx, cy, r = 93, 98, 78
     d.rechthoek((80, 4, 106, 18), (200, 40, 40, 255), straal=4)
     d.rechthoek((86, 14, 100, 26), (170, 170, 180, 255))
@@ -199,8 +201,8 @@ def chronometer():
     return d.klaar()
 
 
-def vraagteken():
-    d = Doek(240, 420)
+def vraagteken(schaal=1):
+    d = Doek(240, 420, schaal=schaal)
     rnd = random.Random(11)
     vonkjes(d, rnd, (10, 10, 230, 410), 12,
             [(255, 200, 0, 255), (255, 120, 180, 255), (80, 200, 255, 255)], (8, 16))
@@ -219,9 +221,9 @@ BALLONNEN = [  # body, dark side, highlight; the number colours of the game suit
 ]
 
 
-def ballon(nummer):
+def ballon(nummer, schaal=1):
     kleur, donker, licht = BALLONNEN[nummer]
-    d = Doek(145, 185)
+    d = Doek(145, 185, schaal=schaal)
     cx, cy, rx, ry = 72, 70, 64, 68
     # wavy string
     pts = [(cx + 6 * math.sin(i / 6.0), 146 + i) for i in range(0, 38, 2)]
@@ -247,9 +249,9 @@ HOEDEN = [  # crown, shade, band, decoration
 ]
 
 
-def hoed(nummer, grootte=129):
+def hoed(nummer, schaal=1, grootte=129):
     kleur, schaduw, band, versiering = HOEDEN[nummer]
-    d = Doek(grootte, grootte)
+    d = Doek(grootte, grootte, schaal=schaal)
     s = grootte / 129
     cx, onder = 64 * s, 124 * s
     top, kb = hoge_hoed(d, cx, onder, 124 * s, 118 * s, kleur + (255,), band + (255,),
@@ -275,9 +277,9 @@ def hoed(nummer, grootte=129):
     return d.klaar()
 
 
-def rekensom():
+def rekensom(schaal=1):
     """Menu tile of the memory game: face-down blocks and one found pair."""
-    d = Doek(184, 202, (255, 250, 230, 255))
+    d = Doek(184, 202, (255, 250, 230, 255), schaal=schaal)
     kaarten = [(10, 12, "?", (80, 120, 230)), (96, 12, "?", (80, 120, 230)),
                (10, 74, "4 x 5", (240, 120, 40)), (96, 74, "20", (240, 120, 40)),
                (10, 136, "?", (80, 120, 230)), (96, 136, "?", (80, 120, 230))]
@@ -289,9 +291,9 @@ def rekensom():
     return d.klaar()
 
 
-def rekensom2():
+def rekensom2(schaal=1):
     """Menu tile of the drag game: a blue block on its way to a yellow block."""
-    d = Doek(184, 202, (235, 245, 255, 255))
+    d = Doek(184, 202, (235, 245, 255, 255), schaal=schaal)
     d.rechthoek((10, 16, 110, 76), (30, 80, 200, 255), (255, 255, 255, 255), 3, straal=8)
     d.tekst((60, 46), "6 x 3", 30, (255, 255, 255, 255))
     d.lijn([(80, 86), (110, 118), (124, 128)], (230, 40, 40, 255), 8)
@@ -308,8 +310,8 @@ def rekensom2():
 # ---------------------------------------------------------------- people
 
 
-def leraar():
-    d = Doek(500, 560)
+def leraar(schaal=1):
+    d = Doek(500, 560, schaal=schaal)
     schoolbord(d, (10, 20, 320, 260), [("3 x 4 = 12", (255, 255, 255, 255)),
                                       ("8 : 2 = 4", (255, 240, 120, 255)),
                                       ("5 x 5 = 25", (170, 230, 255, 255))])
@@ -331,8 +333,8 @@ def leraar():
     return d.klaar()
 
 
-def leerling():
-    d = Doek(320, 400)
+def leerling(schaal=1):
+    d = Doek(320, 400, schaal=schaal)
     d.emoji("\U0001F392", (232, 230), 140, draai=-8)
     figuur(d, 150, 8, 390, t.emoji("\U0001F9D2"), (40, 150, 240, 255), (40, 60, 140, 255),
            (200, 40, 40, 255), [(-0.30, 0.50), (0.18, 0.45)], hoofdschaal=1.45)
@@ -377,9 +379,9 @@ def goochelaar_figuur(d, cx, boven, hoogte, handen, toverstok_hand=1, hoed_schee
     return tx, ty
 
 
-def goochelaar3():
+def goochelaar3(schaal=1):
     """Before the game: the magician beside a big hat with a rabbit."""
-    d = Doek(561, 537)
+    d = Doek(561, 537, schaal=schaal)
     rnd = random.Random(31)
     d.ellips((40, 470, 540, 530), (170, 170, 190, 160))
     tx, ty = goochelaar_figuur(d, 160, 60, 460, [(-0.25, 0.52), (0.30, 0.36)])
@@ -397,9 +399,9 @@ def goochelaar3():
     return d.klaar()
 
 
-def goochelaar2():
+def goochelaar2(schaal=1):
     """During the game: the magician waves his wand."""
-    d = Doek(297, 537)
+    d = Doek(297, 537, schaal=schaal)
     rnd = random.Random(32)
     tx, ty = goochelaar_figuur(d, 150, 70, 450, [(-0.22, 0.56), (0.22, 0.30)])
     vonkjes(d, rnd, (tx - 60, 6, min(292, tx + 40), ty + 20), 10,
@@ -408,9 +410,9 @@ def goochelaar2():
     return d.klaar()
 
 
-def goochelaar():
+def goochelaar(schaal=1):
     """After the game: the magician cheers, with the rabbit and stars."""
-    d = Doek(297, 537)
+    d = Doek(297, 537, schaal=schaal)
     rnd = random.Random(33)
     goochelaar_figuur(d, 150, 70, 450, [(-0.26, 0.16), (0.26, 0.16)])
     for kader in ((6, 6, 80, 150), (220, 6, 292, 150)):
@@ -420,8 +422,8 @@ def goochelaar():
     return d.klaar()
 
 
-def manmethond():
-    d = Doek(281, 521)
+def manmethond(schaal=1):
+    d = Doek(281, 521, schaal=schaal)
     d.ellips((20, 480, 270, 516), (150, 170, 190, 120))
     figuur(d, 110, 10, 490, t.emoji("\U0001F468"), (60, 160, 80, 255), (50, 80, 160, 255),
            (110, 60, 30, 255), [(-0.16, 0.56), (0.20, 0.55)], hoofdschaal=1.15)
@@ -508,9 +510,9 @@ def bloemen(d, rnd, kader, aantal):
         d.ellips((x - 2, y - 2, x + 2, y + 2), (255, 200, 0, 255))
 
 
-def kasteel1():
+def kasteel1(schaal=1):
     """Sunny day with open sky, so the rising balloons stand out."""
-    d = Doek(801, 537)
+    d = Doek(801, 537, schaal=schaal)
     rnd = random.Random(41)
     lucht(d, (110, 180, 250, 255), (200, 235, 255, 255))
     d.ellips((650, 40, 740, 130), (255, 230, 80, 255))
@@ -528,9 +530,9 @@ def kasteel1():
     return d.klaar(scherp=False)
 
 
-def kasteel2():
+def kasteel2(schaal=1):
     """The waiting picture of the picture game: a castle on a hill under a rainbow."""
-    d = Doek(801, 537)
+    d = Doek(801, 537, schaal=schaal)
     rnd = random.Random(42)
     lucht(d, (150, 200, 255, 255), (230, 245, 255, 255))
     for i, kleur in enumerate([(255, 80, 80), (255, 160, 60), (255, 230, 70), (100, 210, 100),
@@ -549,9 +551,9 @@ def kasteel2():
     return d.klaar(scherp=False)
 
 
-def kasteel3():
+def kasteel3(schaal=1):
     """Evening castle with a moat, for the memory game."""
-    d = Doek(785, 537)
+    d = Doek(785, 537, schaal=schaal)
     rnd = random.Random(43)
     lucht(d, (255, 150, 110, 255), (255, 225, 150, 255), 420)
     d.ellips((90, 240, 210, 360), (255, 235, 120, 255))
@@ -568,9 +570,9 @@ def kasteel3():
     return d.klaar(scherp=False)
 
 
-def kasteel4():
+def kasteel4(schaal=1):
     """Night castle under the stars, for the drag game."""
-    d = Doek(785, 537)
+    d = Doek(785, 537, schaal=schaal)
     rnd = random.Random(44)
     lucht(d, (30, 40, 110, 255), (90, 110, 190, 255))
     for _ in range(70):
@@ -601,9 +603,9 @@ DIEREN = [  # animal, sky top, sky bottom, ground, decoration
 ]
 
 
-def dier(nummer):
+def dier(nummer, schaal=1):
     teken, boven, onder, grond, soort = DIEREN[nummer]
-    d = Doek(481, 457)
+    d = Doek(481, 457, schaal=schaal)
     rnd = random.Random(50 + nummer)
     lucht(d, boven + (255,), onder + (255,))
     horizon = 300
@@ -675,37 +677,69 @@ def icoon():
     return d.klaar()
 
 
+GRIJS = (224, 224, 224)
+
+
+def plaatjes():
+    """Every picture of Beeld: file name, drawing (taking the scale) and how it is saved."""
+
+    def gif(beeld, pad, schaal):
+        t.bewaar_gif(beeld, pad)
+
+    def gif_grijs(beeld, pad, schaal):
+        t.bewaar_gif(beeld, pad, matte=GRIJS)
+
+    def gif_vol(beeld, pad, schaal):
+        t.bewaar_gif_vol(beeld, pad)
+
+    def jpg(beeld, pad, schaal):
+        # the design-size files stay as they were committed; the large ones are optimised
+        t.bewaar_jpg(beeld, pad, optimaliseer=schaal > 1)
+
+    lijst = [("goed.gif", goed, gif), ("fout.gif", fout, gif),
+             ("chronometer.gif", chronometer, gif), ("vraagteken1.gif", vraagteken, gif)]
+    lijst += [("ballonB%dB.gif" % (i + 1), functools.partial(ballon, i), gif_grijs)
+              for i in range(5)]
+    lijst += [("hoed%dB.gif" % (i + 1), functools.partial(hoed, i), gif_grijs)
+              for i in range(4)]
+    lijst += [("rekensom.gif", rekensom, gif_vol), ("rekensom2.gif", rekensom2, gif_vol),
+              ("leraar.gif", leraar, gif), ("leerling.gif", leerling, gif),
+              ("goochelaar.gif", goochelaar, gif_grijs),
+              ("goochelaar2.gif", goochelaar2, gif_grijs),
+              ("goochelaar3.gif", goochelaar3, gif_grijs),
+              ("manmethond.gif", manmethond, gif),
+              ("kasteel1.jpg", kasteel1, jpg), ("kasteel2.jpg", kasteel2, jpg),
+              ("kasteel3.jpg", kasteel3, jpg), ("kasteel4.jpg", kasteel4, jpg)]
+    lijst += [("dieren%d.jpg" % (i + 1), functools.partial(dier, i), jpg) for i in range(10)]
+    return lijst
+
+
+# The program picks the smallest variant at least as large as its screen scale.
+SCHALEN = (1, 2, 3)
+
+
+def bestandsnaam(naam, schaal):
+    """kasteel1.jpg at scale 2 is kasteel1@2x.jpg."""
+    if schaal == 1:
+        return naam
+    stam, ext = os.path.splitext(naam)
+    return "%s@%dx%s" % (stam, schaal, ext)
+
+
 def main():
     wortel = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
+    # optional file names after the folder: make only those pictures (while drawing one)
+    alleen = set(sys.argv[2:])
     beeld = os.path.join(wortel, "Beeld")
     os.makedirs(beeld, exist_ok=True)
 
-    def pad(naam):
-        return os.path.join(beeld, naam)
-
-    t.bewaar_gif(goed(), pad("goed.gif"))
-    t.bewaar_gif(fout(), pad("fout.gif"))
-    t.bewaar_gif(chronometer(), pad("chronometer.gif"))
-    t.bewaar_gif(vraagteken(), pad("vraagteken1.gif"))
-    for i in range(5):
-        t.bewaar_gif(ballon(i), pad("ballonB%dB.gif" % (i + 1)), matte=(224, 224, 224))
-    for i in range(4):
-        t.bewaar_gif(hoed(i), pad("hoed%dB.gif" % (i + 1)), matte=(224, 224, 224))
-    t.bewaar_gif_vol(rekensom(), pad("rekensom.gif"))
-    t.bewaar_gif_vol(rekensom2(), pad("rekensom2.gif"))
-    t.bewaar_gif(leraar(), pad("leraar.gif"))
-    t.bewaar_gif(leerling(), pad("leerling.gif"))
-    t.bewaar_gif(goochelaar(), pad("goochelaar.gif"), matte=(224, 224, 224))
-    t.bewaar_gif(goochelaar2(), pad("goochelaar2.gif"), matte=(224, 224, 224))
-    t.bewaar_gif(goochelaar3(), pad("goochelaar3.gif"), matte=(224, 224, 224))
-    t.bewaar_gif(manmethond(), pad("manmethond.gif"))
-    t.bewaar_jpg(kasteel1(), pad("kasteel1.jpg"))
-    t.bewaar_jpg(kasteel2(), pad("kasteel2.jpg"))
-    t.bewaar_jpg(kasteel3(), pad("kasteel3.jpg"))
-    t.bewaar_jpg(kasteel4(), pad("kasteel4.jpg"))
-    for i in range(10):
-        t.bewaar_jpg(dier(i), pad("dieren%d.jpg" % (i + 1)))
-    icoon().save(os.path.join(wortel, "app", "zoruduzu.png"), optimize=False)
+    for naam, teken, bewaar in plaatjes():
+        if alleen and naam not in alleen:
+            continue
+        for schaal in SCHALEN:
+            bewaar(teken(schaal=schaal), os.path.join(beeld, bestandsnaam(naam, schaal)), schaal)
+    if not alleen:
+        icoon().save(os.path.join(wortel, "app", "zoruduzu.png"), optimize=False)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 """Drawing helpers for the program's pictures.
 
 Everything is drawn on a canvas three times the final size and scaled down at the end,
-which gives smooth edges. Coordinates are always given in final pixels.
+which gives smooth edges. Coordinates are always given in design pixels; a canvas made
+with `schaal` 2 or 3 draws the same picture that many times larger, from the same shapes,
+so the large variants carry real detail instead of enlarged pixels.
 """
 
 import math
@@ -41,32 +43,40 @@ def mengen(a, b, t):
 
 
 class Doek:
-    """An RGBA canvas drawn at S times its final size."""
+    """An RGBA canvas of `breedte` x `hoogte` design pixels, made `schaal` times larger,
+    drawn at S times that size."""
 
     S = 3
 
-    def __init__(self, breedte, hoogte, achtergrond=(0, 0, 0, 0)):
+    def __init__(self, breedte, hoogte, achtergrond=(0, 0, 0, 0), schaal=1):
         self.b, self.h = breedte, hoogte
-        self.beeld = Image.new("RGBA", (breedte * self.S, hoogte * self.S), achtergrond)
+        self.schaal = schaal
+        self.F = self.S * schaal
+        self.beeld = Image.new("RGBA", (breedte * self.F, hoogte * self.F), achtergrond)
         self.d = ImageDraw.Draw(self.beeld)
 
     def _p(self, punten):
-        return [(x * self.S, y * self.S) for x, y in punten]
+        return [(x * self.F, y * self.F) for x, y in punten]
 
     def _k(self, kader):
         x0, y0, x1, y1 = kader
-        return [x0 * self.S, y0 * self.S, x1 * self.S, y1 * self.S]
+        return [x0 * self.F, y0 * self.F, x1 * self.F, y1 * self.F]
+
+    def _w(self, maat):
+        """A line width or letter size in canvas pixels: rounded as at design size and
+        then enlarged, so every variant keeps the proportions of the design-size picture."""
+        return int(maat * self.S) * self.schaal
 
     def ellips(self, kader, vul, rand=None, dikte=0):
-        self.d.ellipse(self._k(kader), fill=vul, outline=rand, width=int(dikte * self.S))
+        self.d.ellipse(self._k(kader), fill=vul, outline=rand, width=self._w(dikte))
 
     def rechthoek(self, kader, vul, rand=None, dikte=0, straal=0):
         if straal:
             self.d.rounded_rectangle(
-                self._k(kader), radius=straal * self.S, fill=vul, outline=rand,
-                width=int(dikte * self.S))
+                self._k(kader), radius=straal * self.F, fill=vul, outline=rand,
+                width=self._w(dikte))
         else:
-            self.d.rectangle(self._k(kader), fill=vul, outline=rand, width=int(dikte * self.S))
+            self.d.rectangle(self._k(kader), fill=vul, outline=rand, width=self._w(dikte))
 
     def veelhoek(self, punten, vul, rand=None, dikte=0):
         self.d.polygon(self._p(punten), fill=vul)
@@ -74,7 +84,7 @@ class Doek:
             self.lijn(list(punten) + [punten[0]], rand, dikte)
 
     def lijn(self, punten, kleur, dikte, rond=True):
-        self.d.line(self._p(punten), fill=kleur, width=int(dikte * self.S),
+        self.d.line(self._p(punten), fill=kleur, width=self._w(dikte),
                     joint="curve" if rond else None)
         if rond:
             r = dikte / 2
@@ -82,29 +92,38 @@ class Doek:
                 self.ellips((x - r, y - r, x + r, y + r), kleur)
 
     def boog(self, kader, van, tot, kleur, dikte):
-        self.d.arc(self._k(kader), van, tot, fill=kleur, width=int(dikte * self.S))
+        self.d.arc(self._k(kader), van, tot, fill=kleur, width=self._w(dikte))
 
     def tekst(self, midden, inhoud, grootte, kleur, rand=None, randdikte=0, letter=VET_LETTER):
-        font = ImageFont.truetype(letter, int(grootte * self.S))
-        self.d.text((midden[0] * self.S, midden[1] * self.S), inhoud, font=font, fill=kleur,
-                    anchor="mm", stroke_width=int(randdikte * self.S), stroke_fill=rand)
+        font = ImageFont.truetype(letter, self._w(grootte))
+        x, y = midden[0] * self.F, midden[1] * self.F
+        if self.schaal > 1:
+            # The letters' centre lands on a whole canvas pixel of the design-size picture;
+            # set the larger letters on that same centre, not where their own rounding puts it.
+            klein = ImageFont.truetype(letter, int(grootte * self.S))
+            k = klein.getbbox(inhoud, anchor="mm", stroke_width=int(randdikte * self.S))
+            g = font.getbbox(inhoud, anchor="mm", stroke_width=self._w(randdikte))
+            x += (k[0] + k[2]) / 2 * self.schaal - (g[0] + g[2]) / 2
+            y += (k[1] + k[3]) / 2 * self.schaal - (g[1] + g[3]) / 2
+        self.d.text((x, y), inhoud, font=font, fill=kleur, anchor="mm",
+                    stroke_width=self._w(randdikte), stroke_fill=rand)
 
     def plak(self, beeld, midden, hoogte=None, breedte=None, spiegel=False, draai=0):
         """Pastes a picture centred on `midden`, scaled to the given height or width."""
         if spiegel:
             beeld = beeld.transpose(Image.Transpose.FLIP_LEFT_RIGHT)
         if hoogte is not None:
-            schaal = hoogte * self.S / beeld.height
+            schaal = hoogte * self.F / beeld.height
         elif breedte is not None:
-            schaal = breedte * self.S / beeld.width
+            schaal = breedte * self.F / beeld.width
         else:
-            schaal = self.S
+            schaal = self.F
         nieuw = (max(1, round(beeld.width * schaal)), max(1, round(beeld.height * schaal)))
         beeld = beeld.resize(nieuw, Image.Resampling.LANCZOS)
         if draai:
             beeld = beeld.rotate(draai, resample=Image.Resampling.BICUBIC, expand=True)
-        x = round(midden[0] * self.S - beeld.width / 2)
-        y = round(midden[1] * self.S - beeld.height / 2)
+        x = round(midden[0] * self.F - beeld.width / 2)
+        y = round(midden[1] * self.F - beeld.height / 2)
         self.beeld.alpha_composite(beeld, (x, y))
 
     def emoji(self, teken, midden, hoogte, spiegel=False, draai=0):
@@ -118,9 +137,11 @@ class Doek:
             self.d.line([(x0, y), (x1, y)], fill=mengen(boven, onder, t))
 
     def klaar(self, scherp=True):
-        beeld = self.beeld.resize((self.b, self.h), Image.Resampling.LANCZOS)
+        beeld = self.beeld.resize((self.b * self.schaal, self.h * self.schaal),
+                                  Image.Resampling.LANCZOS)
         if scherp:
-            beeld = beeld.filter(ImageFilter.UnsharpMask(radius=1.2, percent=60, threshold=2))
+            beeld = beeld.filter(
+                ImageFilter.UnsharpMask(radius=1.2 * self.schaal, percent=60, threshold=2))
         return beeld
 
 
@@ -161,8 +182,9 @@ def bewaar_gif_vol(beeld, pad):
     pal.save(pad, optimize=False)
 
 
-def bewaar_jpg(beeld, pad):
-    beeld.convert("RGB").save(pad, quality=90, optimize=False, progressive=False)
+def bewaar_jpg(beeld, pad, optimaliseer=False):
+    """`optimaliseer` only shrinks the coding tables: same picture, fewer bytes."""
+    beeld.convert("RGB").save(pad, quality=90, optimize=optimaliseer, progressive=False)
 
 
 def los_van_achtergrond(beeld, hoort_bij_achtergrond):
