@@ -1,13 +1,18 @@
 #include "basis/Paden.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <QtTest>
 
+#include <array>
+#include <cmath>
 #include <map>
 
 // Every picture, sound, tune and help text that the program loads must be present beside
@@ -19,6 +24,9 @@ private slots:
     void initTestCase();
     void plaatjesLadenInHunFormaatEnMaat_data();
     void plaatjesLadenInHunFormaatEnMaat();
+    void grotePlaatjesZijnHetPlaatjeInMeerDetail_data();
+    void grotePlaatjesZijnHetPlaatjeInMeerDetail();
+    void elkPlaatjeHeeftZijnGroteNaast();
     void plaatjesVanEenReeksVerschillen_data();
     void plaatjesVanEenReeksVerschillen();
     void geluidenZijnKortePcmWave_data();
@@ -210,6 +218,98 @@ double DeelDoorzichtig(const QImage& beeld)
     return double(doorzichtig) / (qint64(beeld.width()) * beeld.height());
 }
 
+struct Plaatje {
+    QString naam;
+    QSize maat; // at design size
+    bool doorzichtig;
+};
+
+QList<Plaatje> Plaatjes()
+{
+    QList<Plaatje> lijst = {
+        {"leraar.gif", {500, 560}, true},      {"leerling.gif", {320, 400}, true},
+        {"chronometer.gif", {185, 181}, true}, {"vraagteken1.gif", {240, 420}, true},
+        {"rekensom.gif", {184, 202}, false},   {"rekensom2.gif", {184, 202}, false},
+        {"goochelaar.gif", {297, 537}, true},  {"goochelaar2.gif", {297, 537}, true},
+        {"goochelaar3.gif", {561, 537}, true}, {"manmethond.gif", {281, 521}, true},
+        {"goed.gif", {169, 161}, true},        {"fout.gif", {169, 161}, true},
+        {"kasteel1.jpg", {801, 537}, false},   {"kasteel2.jpg", {801, 537}, false},
+        {"kasteel3.jpg", {785, 537}, false},   {"kasteel4.jpg", {785, 537}, false},
+    };
+    for (int i = 1; i <= 5; ++i)
+        lijst.append({QString("ballonB%1B.gif").arg(i), {145, 185}, true});
+    for (int i = 1; i <= 4; ++i)
+        lijst.append({QString("hoed%1B.gif").arg(i), {129, 129}, true});
+    for (int i = 1; i <= 10; ++i)
+        lijst.append({QString("dieren%1.jpg").arg(i), {481, 457}, false});
+    return lijst;
+}
+
+// The larger drawing of a picture lies beside it: kasteel1.jpg at 2 is kasteel1@2x.jpg.
+QString GrootBestand(const QString& naam, int schaal)
+{
+    const qsizetype punt = naam.lastIndexOf('.');
+    return naam.left(punt) + QString("@%1x").arg(schaal) + naam.mid(punt);
+}
+
+QImage LeesPlaatje(const QString& bestand, QByteArray* formaat = nullptr)
+{
+    QImageReader lezer(Paden::Bestand("/Beeld", "/" + bestand));
+    lezer.setDecideFormatFromContent(true);
+    if (formaat)
+        *formaat = lezer.format();
+    return lezer.read();
+}
+
+// See-through pixels count as the light ground the pictures stand on.
+QImage OpGrond(const QImage& beeld)
+{
+    QImage uit(beeld.size(), QImage::Format_RGB32);
+    uit.fill(QColor(214, 230, 244));
+    QPainter schilder(&uit);
+    schilder.drawImage(QRect(QPoint(0, 0), beeld.size()), beeld);
+    schilder.end();
+    return uit;
+}
+
+// Root mean square difference of two pictures of one size, from 0 (equal) to 1.
+double Verschil(const QImage& a, const QImage& b)
+{
+    const QImage va = OpGrond(a), vb = OpGrond(b);
+    double som = 0;
+    for (int y = 0; y < va.height(); ++y)
+        for (int x = 0; x < va.width(); ++x) {
+            const QRgb p = va.pixel(x, y), q = vb.pixel(x, y);
+            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                som += double(d) * d;
+        }
+    return std::sqrt(som / (3.0 * va.width() * va.height())) / 255.0;
+}
+
+// The largest difference of the two pictures' average red, green or blue, 0 to 255.
+double KleurVerschil(const QImage& a, const QImage& b)
+{
+    auto gemiddelde = [](const QImage& beeld) {
+        const QImage vlak = OpGrond(beeld);
+        std::array<double, 3> som{};
+        for (int y = 0; y < vlak.height(); ++y)
+            for (int x = 0; x < vlak.width(); ++x) {
+                const QRgb p = vlak.pixel(x, y);
+                som[0] += qRed(p);
+                som[1] += qGreen(p);
+                som[2] += qBlue(p);
+            }
+        for (double& kanaal : som)
+            kanaal /= double(vlak.width()) * vlak.height();
+        return som;
+    };
+    const auto ka = gemiddelde(a), kb = gemiddelde(b);
+    double grootste = 0;
+    for (int i = 0; i < 3; ++i)
+        grootste = qMax(grootste, qAbs(ka[i] - kb[i]));
+    return grootste;
+}
+
 } // namespace
 
 void tst_Looptijdbestanden::initTestCase()
@@ -224,35 +324,8 @@ void tst_Looptijdbestanden::plaatjesLadenInHunFormaatEnMaat_data()
     QTest::addColumn<QString>("bestand");
     QTest::addColumn<QSize>("maat");
     QTest::addColumn<bool>("doorzichtig");
-
-    const struct {
-        const char* naam;
-        QSize maat;
-        bool doorzichtig;
-    } plaatjes[] = {
-        {"leraar.gif", {500, 560}, true},      {"leerling.gif", {320, 400}, true},
-        {"chronometer.gif", {185, 181}, true}, {"vraagteken1.gif", {240, 420}, true},
-        {"rekensom.gif", {184, 202}, false},   {"rekensom2.gif", {184, 202}, false},
-        {"goochelaar.gif", {297, 537}, true},  {"goochelaar2.gif", {297, 537}, true},
-        {"goochelaar3.gif", {561, 537}, true}, {"manmethond.gif", {281, 521}, true},
-        {"goed.gif", {169, 161}, true},        {"fout.gif", {169, 161}, true},
-        {"kasteel1.jpg", {801, 537}, false},   {"kasteel2.jpg", {801, 537}, false},
-        {"kasteel3.jpg", {785, 537}, false},   {"kasteel4.jpg", {785, 537}, false},
-    };
-    for (const auto& p : plaatjes)
-        QTest::newRow(p.naam) << QString(p.naam) << p.maat << p.doorzichtig;
-    for (int i = 1; i <= 5; ++i) {
-        const QString naam = QString("ballonB%1B.gif").arg(i);
-        QTest::newRow(qPrintable(naam)) << naam << QSize(145, 185) << true;
-    }
-    for (int i = 1; i <= 4; ++i) {
-        const QString naam = QString("hoed%1B.gif").arg(i);
-        QTest::newRow(qPrintable(naam)) << naam << QSize(129, 129) << true;
-    }
-    for (int i = 1; i <= 10; ++i) {
-        const QString naam = QString("dieren%1.jpg").arg(i);
-        QTest::newRow(qPrintable(naam)) << naam << QSize(481, 457) << false;
-    }
+    for (const Plaatje& p : Plaatjes())
+        QTest::newRow(qPrintable(p.naam)) << p.naam << p.maat << p.doorzichtig;
 }
 
 void tst_Looptijdbestanden::plaatjesLadenInHunFormaatEnMaat()
@@ -277,6 +350,71 @@ void tst_Looptijdbestanden::plaatjesLadenInHunFormaatEnMaat()
         QVERIFY2(deel > 0.1 && deel < 0.9, qPrintable(QString::number(deel)));
     } else {
         QVERIFY(!beeld.hasAlphaChannel() || DeelDoorzichtig(beeld) == 0.0);
+    }
+}
+
+// For sharp screens every picture is also drawn at two and three times its size, from
+// its own shapes: the same format, exactly that many times larger, see-through where the
+// design-size picture is, and reduced to design size it is the same picture.
+void tst_Looptijdbestanden::grotePlaatjesZijnHetPlaatjeInMeerDetail_data()
+{
+    QTest::addColumn<QString>("bestand");
+    QTest::addColumn<int>("schaal");
+    QTest::addColumn<QSize>("maat");
+    QTest::addColumn<bool>("doorzichtig");
+    for (const Plaatje& p : Plaatjes())
+        for (const int schaal : {2, 3})
+            QTest::newRow(qPrintable(GrootBestand(p.naam, schaal)))
+                << p.naam << schaal << p.maat << p.doorzichtig;
+}
+
+void tst_Looptijdbestanden::grotePlaatjesZijnHetPlaatjeInMeerDetail()
+{
+    QFETCH(QString, bestand);
+    QFETCH(int, schaal);
+    QFETCH(QSize, maat);
+    QFETCH(bool, doorzichtig);
+
+    QByteArray formaat, grootFormaat;
+    const QImage klein = LeesPlaatje(bestand, &formaat);
+    const QImage groot = LeesPlaatje(GrootBestand(bestand, schaal), &grootFormaat);
+    QVERIFY2(!groot.isNull(), qPrintable(GrootBestand(bestand, schaal)));
+    QCOMPARE(grootFormaat, formaat);
+    QCOMPARE(groot.size(), maat * schaal);
+    // the name follows Qt's own convention, so Qt reads the scale from it
+    QCOMPARE(groot.devicePixelRatio(), qreal(schaal));
+    if (doorzichtig) {
+        QVERIFY(groot.hasAlphaChannel());
+        // the same figure: as much of it see-through as of the design-size picture
+        const double deel = DeelDoorzichtig(groot);
+        QVERIFY2(qAbs(deel - DeelDoorzichtig(klein)) < 0.02, qPrintable(QString::number(deel)));
+    } else {
+        QVERIFY(!groot.hasAlphaChannel() || DeelDoorzichtig(groot) == 0.0);
+    }
+    // drawn in the same place and colours: reduced, it differs from the design-size
+    // picture only at the edges that the larger drawing renders more finely
+    const QImage verkleind = groot.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double verschil = Verschil(klein, verkleind);
+    QVERIFY2(verschil < 0.1, qPrintable(QString::number(verschil)));
+    const double kleur = KleurVerschil(klein, groot);
+    QVERIFY2(kleur < 4, qPrintable(QString::number(kleur)));
+}
+
+// No picture lacks its larger drawings, and no larger drawing stands alone.
+void tst_Looptijdbestanden::elkPlaatjeHeeftZijnGroteNaast()
+{
+    const QDir map(Paden::Bestand("/Beeld", ""));
+    const QStringList bestanden = map.entryList(QDir::Files);
+    QVERIFY(!bestanden.isEmpty());
+    const QRegularExpression groot(R"(^(.+)@([23])x(\.\w+)$)");
+    for (const QString& b : bestanden) {
+        const auto m = groot.match(b);
+        if (m.hasMatch()) {
+            QVERIFY2(bestanden.contains(m.captured(1) + m.captured(3)), qPrintable(b));
+        } else {
+            QVERIFY2(bestanden.contains(GrootBestand(b, 2)), qPrintable(b));
+            QVERIFY2(bestanden.contains(GrootBestand(b, 3)), qPrintable(b));
+        }
     }
 }
 
