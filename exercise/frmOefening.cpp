@@ -189,7 +189,9 @@ void frmOefening::KlokVolgtSchakelaar()
 {
     const bool aan = chkTijd->isChecked();
     Antwoordklok->Toon(aan);
-    if (aan)
+    // A clock that runs keeps its second: started again at every tile click, a child who
+    // clicked from tile to tile every half second would never lose one.
+    if (aan && !Antwoordklok->Loopt())
         Antwoordklok->Aan();
 }
 
