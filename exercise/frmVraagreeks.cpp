@@ -6,6 +6,7 @@
 #include "basis/Meldingen.h"
 #include "basis/Toeval.h"
 #include "exercise/Gezicht.h"
+#include "exercise/Knopwacht.h"
 #include "exercise/Reeksregels.h"
 #include "music/Geluid.h"
 
@@ -31,6 +32,8 @@ void frmVraagreeks::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     imgControle = Vind<Beeld>("imgControle");
     imgGoed = Vind<Beeld>("imgGoed");
     imgFout = Vind<Beeld>("imgFout");
+    // "Volgende" appears with the verdict, where the child may have just clicked.
+    VolgendeWacht = Bewaak(cmdVolgende);
 
     Gezicht::ZetIn(imgGoed, imgFout);
 
@@ -64,6 +67,11 @@ void frmVraagreeks::ToonVolgende(bool zichtbaar)
 {
     cmdVolgende->setEnabled(zichtbaar);
     cmdVolgende->setVisible(zichtbaar);
+}
+
+bool frmVraagreeks::VolgendeKlaar() const
+{
+    return !cmdVolgende->isHidden() && cmdVolgende->isEnabled() && VolgendeWacht->Telt();
 }
 
 void frmVraagreeks::ScoreOpNul()
