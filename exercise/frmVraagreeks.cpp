@@ -8,6 +8,7 @@
 #include "exercise/Gezicht.h"
 #include "exercise/Knopwacht.h"
 #include "exercise/Reeksregels.h"
+#include "exercise/Scorelijn.h"
 #include "music/Geluid.h"
 
 #include <QHeaderView>
@@ -34,6 +35,8 @@ void frmVraagreeks::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     imgFout = Vind<Beeld>("imgFout");
     // "Volgende" appears with the verdict, where the child may have just clicked.
     VolgendeWacht = Bewaak(cmdVolgende);
+    new Scorelijn({lblScore5, lblScore2, lblScore6, lblAantalOefeningen});
+    new Scorelijn({lblScore3, lblScore, lblScore4});
 
     Gezicht::ZetIn(imgGoed, imgFout);
 
