@@ -4,7 +4,9 @@
 
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
+#include "basis/Kleuren.h"
 #include "basis/Plaatjes.h"
+#include "exercise/Tekstrand.h"
 
 namespace
 {
@@ -81,10 +83,12 @@ frmPlommel2::frmPlommel2(const Diensten& d, QWidget* ouder)
     picBallon = VindReeks<Beeld>("picBallon", AantalBallonnen);
     lblBallon = VindReeks<Etiket>("lblBallon", AantalBallonnen);
     // "hoeveel is" and the question lie above the balloons, which rise right through them
-    // while the child must choose; a click there still reaches the balloon beneath.
+    // while the child must choose, with a rim that keeps them readable on any balloon; a
+    // click there still reaches the balloon beneath.
     for (Etiket* deel : {lblVraag3, lblVraag}) {
         deel->setAttribute(Qt::WA_TransparentForMouseEvents);
         deel->stackUnder(Vind<QWidget>("picVerbergen"));
+        new Tekstrand(deel, Kleuren::Kleur(Grijs));
     }
     Opmaak::KoppelKlik(picBallon, this, &frmPlommel2::picBallon_Click);
     Opmaak::KoppelKlik(lblBallon, this, &frmPlommel2::lblBallon_Click);
