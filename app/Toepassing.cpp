@@ -85,7 +85,7 @@ void Toepassing::Menu_TegelGekozen(int index)
 {
     if (Oefening)
         return;
-    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder};
+    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder, Tijd};
     Oefening = MaakSpel(index + 1, diensten);
     if (!Oefening)
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/MonotoneTijd.h"
+
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -62,6 +64,7 @@ private:
     Geluid& Effecten;
     std::function<void()> Beeindig;
     Spelmaker MaakSpel;
+    MonotoneTijd Tijd;
 
     std::unique_ptr<frmMuziek> MuziekHouder;
     QPointer<frmIntro> Splash;

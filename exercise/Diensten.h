@@ -2,14 +2,16 @@
 
 class Geluid;
 class Meldingen;
+class Tijdbron;
 class Toeval;
 class frmMuziek;
 
-// What a game screen needs from outside: random draws, message boxes, sound effects and
-// the music holder. Handed in at construction, so tests can pass fakes.
+// What a game screen needs from outside: random draws, message boxes, sound effects, the
+// music holder and the time. Handed in at construction, so tests can pass fakes.
 struct Diensten {
     Toeval& toeval;
     Meldingen& meldingen;
     Geluid& geluid;
     frmMuziek& muziek;
+    Tijdbron& tijd;
 };

@@ -5,6 +5,7 @@
 #include "basis/Plaatjes.h"
 #include "basis/Toeval.h"
 #include "exercise/Reeksregels.h"
+#include "exercise/Scorelijn.h"
 #include "music/Geluid.h"
 
 void frmKaartspel::Bouw(std::vector<Besturing> tabel, Paneel paneel)
@@ -18,6 +19,8 @@ void frmKaartspel::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     lblScore5 = Vind<Etiket>("lblScore5");
     lblScore6 = Vind<Etiket>("lblScore6");
     lblAantalOefeningen = Vind<Etiket>("lblAantalOefeningen");
+    // In game 6 "je score :" stands on the row above the counts: the line leaves it be.
+    new Scorelijn({lblScore5, lblScore2, lblScore6, lblAantalOefeningen});
 }
 
 void frmKaartspel::LaadPlaatjes()

@@ -154,6 +154,6 @@ void frmKeuzereeks::cmdVolgende_Click()
 void frmKeuzereeks::EnterGedrukt()
 {
     // As in the typed game, Enter moves on once the answer is judged.
-    if (!cmdVolgende->isHidden() && cmdVolgende->isEnabled())
+    if (VolgendeKlaar())
         cmdVolgende_Click();
 }

@@ -8,6 +8,7 @@
 #include "basis/Opmaak.h"
 #include "basis/Plaatjes.h"
 #include "exercise/Aftelling.h"
+#include "exercise/Knopwacht.h"
 #include "exercise/Ogen.h"
 #include "exercise/Reeksregels.h"
 #include "help/frmHelp.h"
@@ -189,7 +190,9 @@ void frmOefening::KlokVolgtSchakelaar()
 {
     const bool aan = chkTijd->isChecked();
     Antwoordklok->Toon(aan);
-    if (aan)
+    // A clock that runs keeps its second: started again at every tile click, a child who
+    // clicked from tile to tile every half second would never lose one.
+    if (aan && !Antwoordklok->Loopt())
         Antwoordklok->Aan();
 }
 
@@ -337,11 +340,17 @@ void frmOefening::keyPressEvent(QKeyEvent* gebeurtenis)
         QMainWindow::keyPressEvent(gebeurtenis);
         return;
     }
-    // "Sluiten" is the default button while the panel is shown.
+    // "Sluiten" is the default button while the panel is shown. A held Enter answers once:
+    // its repeats would run through the verdict to the next question.
     if (!fraInstellen->isHidden())
         cmdSluiten_Click();
-    else
+    else if (!gebeurtenis->isAutoRepeat())
         EnterGedrukt();
+}
+
+Knopwacht* frmOefening::Bewaak(QAbstractButton* knop)
+{
+    return new Knopwacht(knop, diensten.tijd);
 }
 
 void frmOefening::closeEvent(QCloseEvent* gebeurtenis)

@@ -14,7 +14,9 @@ class Aftelling;
 class Beeld;
 class Etiket;
 class Kader;
+class Knopwacht;
 class Ogen;
+class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -100,8 +102,13 @@ protected:
     virtual void ToonSpel() {}
     virtual void Beginnen() {}
 
-    // Enter while the settings panel is hidden.
+    // Enter while the settings panel is hidden; a held Enter's repeats never come here.
     virtual void EnterGedrukt() {}
+
+    // Keeps `knop` from taking the second click of a double-click that began elsewhere: a
+    // press, Space or Enter within the desktop's double-click interval of its appearing
+    // does not count (Klikwacht). Enter asks the returned guard before it presses the button.
+    Knopwacht* Bewaak(QAbstractButton* knop);
 
     // The answer validation of the typed games: true when the text is a number; otherwise
     // the child is told what is wrong (a non-number is emptied) and the box gets the focus.

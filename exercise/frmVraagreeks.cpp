@@ -6,7 +6,9 @@
 #include "basis/Meldingen.h"
 #include "basis/Toeval.h"
 #include "exercise/Gezicht.h"
+#include "exercise/Knopwacht.h"
 #include "exercise/Reeksregels.h"
+#include "exercise/Scorelijn.h"
 #include "music/Geluid.h"
 
 #include <QHeaderView>
@@ -31,6 +33,10 @@ void frmVraagreeks::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     imgControle = Vind<Beeld>("imgControle");
     imgGoed = Vind<Beeld>("imgGoed");
     imgFout = Vind<Beeld>("imgFout");
+    // "Volgende" appears with the verdict, where the child may have just clicked.
+    VolgendeWacht = Bewaak(cmdVolgende);
+    new Scorelijn({lblScore5, lblScore2, lblScore6, lblAantalOefeningen});
+    new Scorelijn({lblScore3, lblScore, lblScore4});
 
     Gezicht::ZetIn(imgGoed, imgFout);
 
@@ -64,6 +70,11 @@ void frmVraagreeks::ToonVolgende(bool zichtbaar)
 {
     cmdVolgende->setEnabled(zichtbaar);
     cmdVolgende->setVisible(zichtbaar);
+}
+
+bool frmVraagreeks::VolgendeKlaar() const
+{
+    return !cmdVolgende->isHidden() && cmdVolgende->isEnabled() && VolgendeWacht->Telt();
 }
 
 void frmVraagreeks::ScoreOpNul()

@@ -54,6 +54,9 @@ protected:
     void ToonEindscore(bool zichtbaar);
     // "Volgende" enabled and shown, or disabled and hidden.
     void ToonVolgende(bool zichtbaar);
+    // Whether Enter may press "Volgende" now: shown, enabled, and not within the
+    // double-click interval of its appearing (the verdict).
+    bool VolgendeKlaar() const;
 
     Etiket* lblVraag = nullptr;
     QTreeWidget* lstOefeningen = nullptr;
@@ -71,4 +74,6 @@ protected:
 
 private:
     void EindeReeks();
+
+    Knopwacht* VolgendeWacht = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "basis/Etiket.h"
 #include "basis/Plaatjes.h"
 #include "basis/Vorm.h"
+#include "exercise/Knopwacht.h"
 #include "exercise/Reeksregels.h"
 
 #include <QCheckBox>
@@ -73,6 +74,8 @@ frmPlommel1::frmPlommel1(const Diensten& d, QWidget* ouder) : frmVraagreeks(1, d
     lblTijd = Vind<QLabel>("lblTijd");
     txtAntwoord = Vind<QLineEdit>("txtAntwoord");
     cmdControleer = Vind<QPushButton>("cmdControleer");
+    // "Juist ?" comes back where "Volgende" was just clicked.
+    JuistWacht = Bewaak(cmdControleer);
 
     KoppelKlok(Klok, lblTijd, img02);
     connect(&Klok.tmrTijd, &QTimer::timeout, this, &frmPlommel1::tmrTijd_Timer);
@@ -192,8 +195,10 @@ void frmPlommel1::TijdOm()
 void frmPlommel1::EnterGedrukt()
 {
     // Enter answers, and once the answer is judged, moves on: what a child expects.
-    if (!cmdControleer->isHidden() && cmdControleer->isEnabled())
-        cmdControleer_Click();
-    else if (!cmdVolgende->isHidden() && cmdVolgende->isEnabled())
+    if (!cmdControleer->isHidden() && cmdControleer->isEnabled()) {
+        if (JuistWacht->Telt())
+            cmdControleer_Click();
+    } else if (VolgendeKlaar()) {
         cmdVolgende_Click();
+    }
 }

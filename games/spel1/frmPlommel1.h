@@ -46,4 +46,5 @@ private:
     QLabel* lblTijd = nullptr;
     QLineEdit* txtAntwoord = nullptr;
     QPushButton* cmdControleer = nullptr;
+    Knopwacht* JuistWacht = nullptr;
 };

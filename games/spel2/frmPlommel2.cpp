@@ -4,7 +4,9 @@
 
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
+#include "basis/Kleuren.h"
 #include "basis/Plaatjes.h"
+#include "exercise/Tekstrand.h"
 
 namespace
 {
@@ -28,10 +30,11 @@ std::vector<Besturing> Ballonrijen()
     std::vector<Besturing> rijen;
     for (int i = 0; i < AantalBallonnen; ++i) {
         const QString ballon = Besturing::Reeks("picBallon", i);
+        // Without a background of its own a balloon's box shows only its balloon: the
+        // lines it passes stay readable around it.
         rijen.push_back(Besturing(ballon, Besturing::Soort::Plaatvak)
                             .Op(Ballonnen[i].links, Ballonvlucht::StartTop)
                             .Maat(2175, Ballonvlucht::Hoogte)
-                            .Achtergrond(Grijs)
                             .Verborgen());
         rijen.push_back(frmKeuzereeks::KandidaatRij(Besturing::Reeks("lblBallon", i),
                                                     Ballonnen[i].getalX, Ballonnen[i].getalY,
@@ -79,6 +82,14 @@ frmPlommel2::frmPlommel2(const Diensten& d, QWidget* ouder)
     ZetOpeningsprent("img01", QStringLiteral("kasteel1.jpg"));
     picBallon = VindReeks<Beeld>("picBallon", AantalBallonnen);
     lblBallon = VindReeks<Etiket>("lblBallon", AantalBallonnen);
+    // "hoeveel is" and the question lie above the balloons, which rise right through them
+    // while the child must choose, with a rim that keeps them readable on any balloon; a
+    // click there still reaches the balloon beneath.
+    for (Etiket* deel : {lblVraag3, lblVraag}) {
+        deel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        deel->stackUnder(Vind<QWidget>("picVerbergen"));
+        new Tekstrand(deel, Kleuren::Kleur(Grijs));
+    }
     Opmaak::KoppelKlik(picBallon, this, &frmPlommel2::picBallon_Click);
     Opmaak::KoppelKlik(lblBallon, this, &frmPlommel2::lblBallon_Click);
 

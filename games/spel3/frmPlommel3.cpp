@@ -8,6 +8,7 @@
 #include "basis/Toeval.h"
 #include "exercise/Gezicht.h"
 #include "exercise/Reeksregels.h"
+#include "exercise/Scorelijn.h"
 #include "music/Geluid.h"
 
 #include <QAction>
@@ -130,6 +131,7 @@ frmPlommel3::frmPlommel3(const Diensten& d, QWidget* ouder) : frmOefening(3, d, 
     cmdControleer = Vind<QPushButton>("cmdControleer");
 
     Gezicht::ZetIn(imgGoed, imgFout);
+    new Scorelijn({lblScore3, lblScore, lblScore4, lblAantalOefeningen});
 
     // A tile and the question printed on it answer a click alike.
     Opmaak::KoppelKlik(picVraag, this, &frmPlommel3::picVraag_Click);

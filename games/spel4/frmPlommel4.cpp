@@ -6,6 +6,8 @@
 #include "basis/Etiket.h"
 #include "basis/Plaatjes.h"
 
+#include <QRegion>
+
 namespace
 {
 
@@ -28,13 +30,14 @@ std::vector<Besturing> Hoedrijen()
 {
     std::vector<Besturing> rijen;
     for (int i = 0; i < AantalHoeden; ++i)
+        // Without a background of its own a hat's box shows only its hat: hat 3's box no
+        // longer cuts a strip out of the magician.
         rijen.push_back(Besturing(Besturing::Reeks("picHoed", i), Besturing::Soort::Plaatvak)
                             .Op(Hoeden[i].links, Hoedengolf::RustTop)
                             .Maat(1935, 1935)
-                            .Achtergrond(0x00E0E0E0)
                             .Verborgen());
     // The hats are picture boxes, so they lie above their numbers: a hat at rest hides
-    // its number.
+    // its number (DekGetal).
     for (int i = 0; i < AantalHoeden; ++i)
         rijen.push_back(frmKeuzereeks::KandidaatRij(Besturing::Reeks("lblHoed", i),
                                                     Hoeden[i].getalX, Hoeden[i].getalY,
@@ -123,6 +126,9 @@ void frmPlommel4::ToonSpel()
 
 void frmPlommel4::StukkenVertrekken()
 {
+    // The numbers have just been written: each fits its new text.
+    for (int i = 0; i < AantalHoeden; ++i)
+        DekGetal(i);
     tmrHoed.start();
     // Every hat answers clicks from now on: before, during and after its jump.
     for (int i = 0; i < AantalHoeden; ++i) {
@@ -159,6 +165,19 @@ void frmPlommel4::ReeksGedaan()
 void frmPlommel4::PlaatsHoed(int index)
 {
     Opmaak::Plaats(picHoed[index], Hoeden[index].links, Golf.Top(index));
+    DekGetal(index);
+}
+
+void frmPlommel4::DekGetal(int index)
+{
+    // The box lets the screen show through around its hat, but its number shows only where
+    // the box is not, as it did under a box painted grey: a hat at rest hides all of it, and
+    // no digit peeps out under a brim.
+    Etiket* getal = lblHoed[index];
+    const QRegion zichtbaar =
+        QRegion(getal->rect()) - QRegion(picHoed[index]->geometry().translated(-getal->pos()));
+    // An empty mask would mean no mask at all; one pixel beside the label hides all of it.
+    getal->setMask(zichtbaar.isEmpty() ? QRegion(-1, -1, 1, 1) : zichtbaar);
 }
 
 void frmPlommel4::picHoed_Click(int index)

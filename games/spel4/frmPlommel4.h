@@ -37,6 +37,7 @@ protected:
 
 private:
     void PlaatsHoed(int index);
+    void DekGetal(int index);
 
     Hoedengolf Golf;
     // The hats' timers by index: hat i is driven by Timer[i].

@@ -27,6 +27,8 @@ constexpr quint32 Geel = 0x0000FFFF;
 constexpr int LinksGroen = 8550;
 constexpr int BreedteGroen = 3060;
 constexpr quint32 Groen = 0x0000FF00;
+// The border of the answer card under a drag, in pixels; a card's own border is one.
+constexpr int DoelRand = 4;
 
 const QString Kaartsoort = QStringLiteral("application/x-zoruduzu-vraagkaart");
 
@@ -152,14 +154,27 @@ QMimeData* frmPlommel6::Sleepgegevens()
     return gegevens;
 }
 
+frmPlommel6::Sleepbeeld frmPlommel6::MaakSleepbeeld(Etiket* kaart, QPoint gegrepen)
+{
+    // grab() draws at the card's device pixel ratio: the picture has the card's size on the
+    // screen and is as sharp as the card itself.
+    Sleepbeeld sleep{kaart->grab(), {}};
+    // It hangs below the pointer's tip, a card's height and a little more, as far left of
+    // the tip as the child took the card: the answer card under the tip stays in view, so
+    // the child reads the number it is about to drop on. A picture drawn half-transparent
+    // would show as a solid one on a desktop without a compositor.
+    sleep.grijppunt = QPoint(gegrepen.x(), -(kaart->height() + kaart->height() / 4));
+    return sleep;
+}
+
 void frmPlommel6::SleepMetQt(Etiket* kaart)
 {
-    // The card stays in its place; a picture of it follows the pointer, held where the child
-    // took it.
+    // The card stays in its place; a picture of it follows the pointer.
+    const Sleepbeeld sleep = MaakSleepbeeld(kaart, kaart->mapFromGlobal(QCursor::pos()));
     auto* slepen = new QDrag(kaart);
     slepen->setMimeData(Sleepgegevens());
-    slepen->setPixmap(kaart->grab());
-    slepen->setHotSpot(kaart->mapFromGlobal(QCursor::pos()));
+    slepen->setPixmap(sleep.beeld);
+    slepen->setHotSpot(sleep.grijppunt);
     slepen->exec(Qt::MoveAction);
 }
 
@@ -176,8 +191,10 @@ void frmPlommel6::KaartenWeg()
 void frmPlommel6::KlaarZetten()
 {
     frmKaartspel::KlaarZetten();
-    for (Etiket* kaart : lblKaart2)
-        ZetAntwoordkaart(kaart, LinksGeel, BreedteGeel, Geel);
+    for (int j = 0; j < AantalKaarten; ++j) {
+        ZetAntwoordkaart(lblKaart2[j], LinksGeel, BreedteGeel, Geel);
+        ToonDoel(j, false);
+    }
     txtKeuze.clear();
     txtKeuze2.clear();
     txtIndex1.clear();
@@ -280,6 +297,11 @@ void frmPlommel6::ZetAntwoordkaart(Etiket* kaart, int links, int breedte, quint3
     kaart->setPalette(palet);
 }
 
+void frmPlommel6::ToonDoel(int j, bool aan)
+{
+    lblKaart2[j]->setLineWidth(aan ? DoelRand : 1);
+}
+
 bool frmPlommel6::eventFilter(QObject* object, QEvent* gebeurtenis)
 {
     const auto gevonden = std::find(lblKaart2.begin(), lblKaart2.end(), object);
@@ -293,14 +315,17 @@ bool frmPlommel6::eventFilter(QObject* object, QEvent* gebeurtenis)
         if (!slepen->mimeData()->hasFormat(Kaartsoort))
             return false;
         slepen->acceptProposedAction();
+        ToonDoel(index, true);
         lblKaart2_DragOver(index);
         return true;
     }
     case QEvent::DragLeave:
+        ToonDoel(index, false);
         lblKaart2_DragOver(index);
         return true;
     case QEvent::Drop: {
         auto* neer = static_cast<QDropEvent*>(gebeurtenis);
+        ToonDoel(index, false);
         if (!neer->mimeData()->hasFormat(Kaartsoort))
             return false;
         neer->acceptProposedAction();

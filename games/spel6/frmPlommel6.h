@@ -2,6 +2,8 @@
 
 #include "exercise/frmKaartspel.h"
 
+#include <QPixmap>
+#include <QPoint>
 #include <array>
 #include <functional>
 
@@ -35,6 +37,15 @@ public:
     // without the platform's modal drag loop.
     void ZetSleper(Sleper sleper);
 
+    // The picture that follows the pointer while a card is dragged, and the point of it that
+    // the pointer's tip holds (the drag's hot spot, negative: the picture hangs below the
+    // tip), for a card taken at `gegrepen` in its own coordinates.
+    struct Sleepbeeld {
+        QPixmap beeld;
+        QPoint grijppunt;
+    };
+    static Sleepbeeld MaakSleepbeeld(Etiket* kaart, QPoint gegrepen);
+
     // Hidden state fields: the questions and answers of multipliers 1 to 10, and the drag:
     // the answer (tag) and position of the dragged question card, the caption and position
     // of the answer card the drag is over.
@@ -60,6 +71,8 @@ private:
     // Gives an answer card its left edge and width in twips and its colour: yellow while it
     // waits for its question, wider and green once it holds the whole sum.
     static void ZetAntwoordkaart(Etiket* kaart, int links, int breedte, quint32 kleur);
+    // While the drag is over answer card j its border is thick: a drop would land there.
+    void ToonDoel(int j, bool aan);
 
     std::vector<Etiket*> lblKaart1;
     std::vector<Etiket*> lblKaart2;

@@ -4,6 +4,7 @@
 #include "fakes/NepGeluid.h"
 #include "fakes/NepMeldingen.h"
 #include "fakes/NepSpeler.h"
+#include "fakes/NepTijd.h"
 #include "fakes/NepToeval.h"
 #include "music/frmMuziek.h"
 
@@ -12,14 +13,15 @@
 #include <initializer_list>
 
 // Everything a game screen needs from outside, faked: scripted draws, recorded boxes and
-// sounds, and a real music holder on a player that plays nothing.
+// sounds, a real music holder on a player that plays nothing, and time the test sets.
 struct Spelomgeving {
     NepToeval toeval;
     NepMeldingen meldingen;
     NepGeluid geluid;
     NepSpeler speler;
+    NepTijd tijd;
     frmMuziek muziek{speler, toeval};
-    Diensten diensten{toeval, meldingen, geluid, muziek};
+    Diensten diensten{toeval, meldingen, geluid, muziek, tijd};
 };
 
 // The texts of the named labels of a screen, joined by blanks: a line as the child reads it,

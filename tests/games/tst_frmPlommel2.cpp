@@ -50,6 +50,10 @@ private slots:
     void instellingenBevriezenDeBallonnen();
     void opnieuwTijdensDeVlucht();
     void eenVluchtstapTekentAlleenWatBeweegt();
+    void deVraagBlijftLeesbaar();
+    void eenBallonToontAlleenZijnBallon();
+    void klikOveralInHetVak_data();
+    void klikOveralInHetVak();
 
 private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
@@ -61,6 +65,8 @@ private:
     void Start();
     void Volgende();
     void Vlieg(int stappen);
+    // The screen as it is drawn, in the coordinates of its client area.
+    QImage Teken(const QRect& deel) { return scherm->centralWidget()->grab(deel).toImage(); }
 
     std::unique_ptr<Spelomgeving> omgeving;
     QPointer<frmPlommel2> scherm;
@@ -424,6 +430,115 @@ void tst_frmPlommel2::eenVluchtstapTekentAlleenWatBeweegt()
     meter.Wacht();
     QVERIFY(!meter.Getekend.isEmpty());
     QVERIFY2((meter.Getekend - beweging).isEmpty(), qPrintable(meter.Beschrijving()));
+}
+
+// "hoeveel is" and the question stay readable for the whole flight: at every step most of
+// their letters show, however the balloons pass them.
+void tst_frmPlommel2::deVraagBlijftLeesbaar()
+{
+    Vraag(7, 2);
+    Start();
+    const QRect vraag =
+        Vind<QWidget>("lblVraag3")->geometry() | Vind<QWidget>("lblVraag")->geometry();
+    const QImage zonder = Teken(vraag);
+    const QColor grond(0xE0, 0xE0, 0xE0);
+    int letters = 0;
+    for (int y = 0; y < zonder.height(); ++y)
+        for (int x = 0; x < zonder.width(); ++x)
+            letters += zonder.pixelColor(x, y) != grond;
+    QVERIFY(letters > 500);
+    bool erover = false;
+    for (int stap = 1; stap < 94; ++stap) {
+        Vlieg(1);
+        for (int i = 0; i < 5; ++i)
+            erover = erover || Ballon(i)->geometry().intersects(vraag);
+        const QImage nu = Teken(vraag);
+        int zichtbaar = 0;
+        for (int y = 0; y < zonder.height(); ++y)
+            for (int x = 0; x < zonder.width(); ++x)
+                zichtbaar +=
+                    zonder.pixelColor(x, y) != grond && nu.pixel(x, y) == zonder.pixel(x, y);
+        QVERIFY2(
+            2 * zichtbaar > letters,
+            qPrintable(
+                QString("step %1: %2 of %3 letter pixels").arg(stap).arg(zichtbaar).arg(letters)));
+    }
+    QVERIFY(erover);
+}
+
+// A balloon's box shows its balloon and its number and nothing else: around the balloon the
+// screen behind it shows. The cover stays whole over the balloons at their start.
+void tst_frmPlommel2::eenBallonToontAlleenZijnBallon()
+{
+    Vraag(7, 2);
+    Start();
+    auto* dekking = Vind<QWidget>("picVerbergen");
+    const QImage dek = Teken(dekking->geometry());
+    QCOMPARE(dek.pixelColor(0, 0), QColor(0xE0, 0xE0, 0xE0));
+    for (int y = 0; y < dek.height(); ++y)
+        for (int x = 0; x < dek.width(); ++x)
+            QVERIFY(dek.pixel(x, y) == dek.pixel(0, 0));
+
+    Vlieg(40);
+    QRect vakken;
+    for (int i = 0; i < 5; ++i)
+        vakken |= Ballon(i)->geometry();
+    const QImage met = Teken(vakken);
+    for (int i = 0; i < 5; ++i)
+        Ballon(i)->hide();
+    const QImage zonder = Teken(vakken);
+    for (int i = 0; i < 5; ++i)
+        Ballon(i)->show();
+    int doorzichtig = 0;
+    for (int i = 0; i < 5; ++i) {
+        const QImage ballon = Ballon(i)->pixmap().toImage();
+        const QRect vak = Ballon(i)->geometry().translated(-vakken.topLeft());
+        const QRect getal = Getal(i)->geometry().translated(vak.topLeft());
+        for (int y = 0; y < vak.height(); ++y) {
+            for (int x = 0; x < vak.width(); ++x) {
+                const bool leeg = !ballon.rect().contains(x, y) || qAlpha(ballon.pixel(x, y)) == 0;
+                const QPoint punt = vak.topLeft() + QPoint(x, y);
+                if (!leeg || getal.contains(punt))
+                    continue;
+                ++doorzichtig;
+                QVERIFY2(met.pixel(punt) == zonder.pixel(punt),
+                         qPrintable(QString("balloon %1 at %2,%3").arg(i).arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(doorzichtig > 1000);
+}
+
+// A click anywhere in a balloon's box counts for that balloon: in a corner beside the
+// balloon, and where the question lies above it.
+void tst_frmPlommel2::klikOveralInHetVak_data()
+{
+    QTest::addColumn<int>("ballon");
+    QTest::addColumn<QString>("waar");
+    QTest::newRow("ballon 0, linksboven") << 0 << "linksboven";
+    QTest::newRow("ballon 1, rechtsboven") << 1 << "rechtsboven";
+    QTest::newRow("ballon 3, linksonder") << 3 << "linksonder";
+    QTest::newRow("ballon 4, rechtsonder") << 4 << "rechtsonder";
+    QTest::newRow("ballon 2, onder de vraag") << 2 << "vraag";
+}
+
+void tst_frmPlommel2::klikOveralInHetVak()
+{
+    QFETCH(int, ballon);
+    QFETCH(QString, waar);
+    Vraag(7, ballon);
+    Start();
+    Vlieg(40);
+    const QRect vak = Ballon(ballon)->geometry().adjusted(1, 1, -1, -1);
+    const QPoint punt = waar == "linksboven"    ? vak.topLeft()
+                        : waar == "rechtsboven" ? vak.topRight()
+                        : waar == "linksonder"  ? vak.bottomLeft()
+                        : waar == "rechtsonder" ? vak.bottomRight()
+                                                : Vind<QWidget>("lblVraag")->geometry().center();
+    QVERIFY(vak.contains(punt));
+    QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {},
+                      scherm->centralWidget()->mapTo(scherm, punt));
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", "35", "1"}));
 }
 
 QTEST_MAIN(tst_frmPlommel2)

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 using Effect = Geluid::Effect;
@@ -22,6 +23,45 @@ using Icoon = Meldingen::Icoon;
 // Order 0 of the multipliers, tile by tile.
 static const QList<int> Volgorde0{10, 7, 2, 5, 9, 4, 1, 3, 6, 8};
 static const QString Staart = "\n\nNog een keertje ? Kies in het Menu 'Opnieuw beginnen'.";
+
+namespace
+{
+
+// Plays a QTimer on simulated time: it remembers when the timer was last (re)started and
+// calls the handler once for every whole interval since, as the real timer would fire.
+class Nagebootst
+{
+public:
+    Nagebootst(QTimer& timer_, std::function<void()> handler_)
+        : timer(timer_), handler(std::move(handler_)),
+          waarnemer(timer.bindableActive().addNotifier([this] {
+              if (timer.isActive())
+                  gestart = nu;
+          }))
+    {
+        if (timer.isActive())
+            gestart = nu;
+    }
+    // Lets time run on to `tot` milliseconds.
+    void Tot(qint64 tot)
+    {
+        while (timer.isActive() && gestart + timer.interval() <= tot) {
+            nu = gestart + timer.interval();
+            gestart = nu;
+            handler();
+        }
+        nu = tot;
+    }
+
+private:
+    QTimer& timer;
+    std::function<void()> handler;
+    qint64 nu = 0;
+    qint64 gestart = 0;
+    QPropertyNotifier waarnemer;
+};
+
+} // namespace
 
 class tst_frmPlommel3 : public QObject
 {
@@ -40,6 +80,7 @@ private slots:
     void foutieveInvoerStoptDeKlok_data();
     void foutieveInvoerStoptDeKlok();
     void klokLooptDoorOverDeVakjes();
+    void vakjesWisselenHoudtDeKlokNietTegen();
     void tijdOm_data();
     void tijdOm();
     void zonderKlokGeenTijd();
@@ -381,6 +422,25 @@ void tst_frmPlommel3::foutieveInvoerStoptDeKlok()
 
 // The 30 seconds belong to the series: the clock shows and runs only from a tile click,
 // stops with "Juist ?" and is not set back for the next tile.
+// A child who clicks another tile every half second: the clock goes on losing a second
+// every second, and runs out after 30 seconds as always.
+void tst_frmPlommel3::vakjesWisselenHoudtDeKlokNietTegen()
+{
+    Start();
+    KlikCel(0);
+    Nagebootst klok(scherm->Klok.tmrTijd, [this] { scherm->tmrTijd_Timer(); });
+    const QList<int> vakjes{1, 2, 3, 5, 6, 7, 8, 0};
+    for (int halve = 1; halve <= 20; ++halve) {
+        klok.Tot(halve * 500);
+        KlikCel(vakjes[halve % vakjes.size()]);
+    }
+    QCOMPARE(Vind<QLabel>("lblTijd")->text(), QString("20"));
+    QVERIFY(omgeving->meldingen.Getoond.isEmpty());
+    klok.Tot(30 * 1000);
+    QCOMPARE(omgeving->meldingen.Getoond.size(), 1);
+    QCOMPARE(omgeving->meldingen.Getoond.first().titel, QString("OEPS ! DE TIJD IS VERSTREKEN !"));
+}
+
 void tst_frmPlommel3::klokLooptDoorOverDeVakjes()
 {
     Start();

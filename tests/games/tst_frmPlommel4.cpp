@@ -46,6 +46,9 @@ private slots:
     void instellingenBevriezenDeHoeden();
     void opnieuwTijdensDeGolf();
     void eenSprongstapTekentAlleenWatBeweegt();
+    void eenHoedToontAlleenZijnHoed();
+    void klikOveralInHetVak_data();
+    void klikOveralInHetVak();
 
 private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
@@ -63,6 +66,8 @@ private:
     void Vraag(int k, int plaats, QList<int> fouten = {11, 12, 13});
     // A click on the screen where the window would hand it on: to whatever lies on top.
     void KlikOp(const QPoint& inVlak);
+    // The screen as it is drawn, in the coordinates of its client area.
+    QImage Teken(const QRect& deel) { return scherm->centralWidget()->grab(deel).toImage(); }
 
     std::unique_ptr<Spelomgeving> omgeving;
     QPointer<frmPlommel4> scherm;
@@ -368,6 +373,72 @@ void tst_frmPlommel4::eenSprongstapTekentAlleenWatBeweegt()
     meter.Wacht();
     QVERIFY(!meter.Getekend.isEmpty());
     QVERIFY2((meter.Getekend - beweging).isEmpty(), qPrintable(meter.Beschrijving()));
+}
+
+// A hat's box shows its hat and nothing else: around the hat the screen behind shows (hat
+// 3's box no longer cuts a strip out of the magician), while the number under a hat at rest
+// stays hidden, every digit of it.
+void tst_frmPlommel4::eenHoedToontAlleenZijnHoed()
+{
+    Vraag(7, 1, {58, 48, 8});
+    QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
+    QRect vakken;
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(Hoed(i)->y(), RustY);
+        vakken |= Hoed(i)->geometry();
+    }
+    const QImage met = Teken(vakken);
+    for (int i = 0; i < 4; ++i)
+        Getal(i)->hide();
+    QCOMPARE(Teken(vakken), met);
+    for (int i = 0; i < 4; ++i)
+        Hoed(i)->hide();
+    const QImage zonder = Teken(vakken);
+
+    const QRect magier = Vind<QWidget>("img02")->geometry();
+    int doorzichtig = 0;
+    int opDeMagier = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QImage hoed = Hoed(i)->pixmap().toImage();
+        const QRect vak = Hoed(i)->geometry();
+        for (int y = 0; y < vak.height(); ++y) {
+            for (int x = 0; x < vak.width(); ++x) {
+                if (hoed.rect().contains(x, y) && qAlpha(hoed.pixel(x, y)) > 0)
+                    continue;
+                const QPoint punt = vak.topLeft() + QPoint(x, y);
+                ++doorzichtig;
+                opDeMagier += magier.contains(punt);
+                QVERIFY2(met.pixel(punt - vakken.topLeft()) ==
+                             zonder.pixel(punt - vakken.topLeft()),
+                         qPrintable(QString("hat %1 at %2,%3").arg(i).arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(doorzichtig > 1000);
+    QVERIFY(opDeMagier > 100);
+}
+
+// A click anywhere in a hat's box counts for that hat, also in a corner beside the hat.
+void tst_frmPlommel4::klikOveralInHetVak_data()
+{
+    QTest::addColumn<int>("hoed");
+    QTest::addColumn<int>("hoek");
+    QTest::newRow("hoed 0, linksboven") << 0 << 0;
+    QTest::newRow("hoed 1, rechtsboven") << 1 << 1;
+    QTest::newRow("hoed 2, linksonder") << 2 << 2;
+    QTest::newRow("hoed 3, rechtsonder") << 3 << 3;
+}
+
+void tst_frmPlommel4::klikOveralInHetVak()
+{
+    QFETCH(int, hoed);
+    QFETCH(int, hoek);
+    Vraag(7, hoed);
+    QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
+    const QRect vak = Hoed(hoed)->geometry().adjusted(1, 1, -1, -1);
+    const QPoint hoeken[] = {vak.topLeft(), vak.topRight(), vak.bottomLeft(), vak.bottomRight()};
+    KlikOp(hoeken[hoek]);
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", "35", "1"}));
 }
 
 QTEST_MAIN(tst_frmPlommel4)

@@ -36,6 +36,9 @@ private slots:
     void dropNaastDeKaarten_data();
     void dropNaastDeKaarten();
     void heelSpelTotTienPunten();
+    void doelkaartToontZich();
+    void sleepbeeldLaatHetDoelZien_data();
+    void sleepbeeldLaatHetDoelZien();
 
 private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
@@ -56,6 +59,8 @@ private:
     void Zweef(int j);
     bool Sleep(int vraag, int antwoord);
     QString Scoreregel();
+    // Whether answer card j shows a thick border: the drag is over it.
+    bool IsDoel(int j);
 
     std::unique_ptr<Spelomgeving> omgeving;
     QPointer<frmPlommel6> scherm;
@@ -150,6 +155,14 @@ bool tst_frmPlommel6::Sleep(int vraag, int antwoord)
 {
     Pak(PlekVraag(vraag));
     return LaatVallen(Midden(Geel(PlekAntwoord(antwoord))));
+}
+
+bool tst_frmPlommel6::IsDoel(int j)
+{
+    // Inside the card's own one-pixel border, its face or a thicker border.
+    const QImage kaart = Geel(j)->grab().toImage();
+    const qreal schaal = kaart.devicePixelRatio();
+    return kaart.pixelColor(qRound(2 * schaal), kaart.height() / 2) == QColor(Qt::black);
 }
 
 QString tst_frmPlommel6::Scoreregel()
@@ -427,6 +440,84 @@ void tst_frmPlommel6::heelSpelTotTienPunten()
         QVERIFY(Blauw(j)->isVisible());
     }
     QCOMPARE(Blauw(0)->text(), QString("4 x 5 ="));
+}
+
+// The answer card under the drag shows that a drop would land there, and stops showing it
+// when the drag leaves it or drops; a yellow card and a green one alike.
+void tst_frmPlommel6::doelkaartToontZich()
+{
+    Start();
+    QVERIFY(Sleep(4, 4));
+    const int groen = PlekAntwoord(4);
+    const int geel = PlekAntwoord(1);
+    for (int j = 0; j < 10; ++j)
+        QVERIFY(!IsDoel(j));
+    Pak(PlekVraag(1));
+    std::unique_ptr<QMimeData> kaart(frmPlommel6::Sleepgegevens());
+    for (int j : {groen, geel}) {
+        QDragEnterEvent binnen(QPoint(5, 5), Qt::MoveAction, kaart.get(), Qt::LeftButton,
+                               Qt::NoModifier);
+        QApplication::sendEvent(Geel(j), &binnen);
+        QVERIFY(IsDoel(j));
+        QDragMoveEvent over(QPoint(8, 8), Qt::MoveAction, kaart.get(), Qt::LeftButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(Geel(j), &over);
+        QVERIFY(IsDoel(j));
+        QDragLeaveEvent weg;
+        QApplication::sendEvent(Geel(j), &weg);
+        QVERIFY(!IsDoel(j));
+    }
+    // Text from elsewhere is no card: no answer card shows itself for it.
+    QMimeData tekst;
+    tekst.setText("10");
+    QDragEnterEvent vreemd(QPoint(5, 5), Qt::MoveAction, &tekst, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Geel(geel), &vreemd);
+    QVERIFY(!IsDoel(geel));
+    // A drop ends it: on the right answer the card turns green with its usual border.
+    QVERIFY(LaatVallen(Midden(Geel(geel))));
+    QVERIFY(!IsDoel(geel));
+    QCOMPARE(Geel(geel)->palette().color(QPalette::Window), QColor(0, 255, 0));
+}
+
+// The picture of the dragged card is the card's own size on the screen, drawn at the
+// screen's device pixel ratio, and hangs from the pointer's tip so that it never covers the
+// answer card under the tip, wherever the child took the card and wherever on the answer
+// card the tip is.
+void tst_frmPlommel6::sleepbeeldLaatHetDoelZien_data()
+{
+    QTest::addColumn<int>("blauw");
+    QTest::addColumn<QPoint>("gegrepen");
+    QTest::newRow("bovenaan, linksboven genomen") << 0 << QPoint(2, 2);
+    QTest::newRow("in het midden genomen") << 5 << QPoint(82, 20);
+    QTest::newRow("onderaan, rechtsonder genomen") << 9 << QPoint(162, 38);
+}
+
+void tst_frmPlommel6::sleepbeeldLaatHetDoelZien()
+{
+    QFETCH(int, blauw);
+    QFETCH(QPoint, gegrepen);
+    Start();
+    QVERIFY(Sleep(4, 4));
+    QLabel* kaart = Blauw(blauw);
+    const qreal schaal = kaart->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QVERIFY(qAbs(schaal - qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) < 0.01);
+    const frmPlommel6::Sleepbeeld sleep =
+        frmPlommel6::MaakSleepbeeld(static_cast<Etiket*>(kaart), gegrepen);
+    QCOMPARE(sleep.beeld.devicePixelRatio(), schaal);
+    QCOMPARE(sleep.beeld.deviceIndependentSize().toSize(), kaart->size());
+    QCOMPARE(sleep.beeld.size(), (QSizeF(kaart->size()) * schaal).toSize());
+    QCOMPARE(sleep.beeld.toImage(), kaart->grab().toImage());
+
+    for (int j : {PlekAntwoord(4), PlekAntwoord(7), 0, 9}) {
+        const QRect doel = Geel(j)->geometry();
+        for (const QPoint& tip : {doel.topLeft(), doel.topRight(), doel.center(), doel.bottomLeft(),
+                                  doel.bottomRight()}) {
+            const QRect beeld(tip - sleep.grijppunt, kaart->size());
+            QVERIFY2(!beeld.intersects(doel),
+                     qPrintable(QString("card %1, tip at %2,%3").arg(j).arg(tip.x()).arg(tip.y())));
+        }
+    }
 }
 
 QTEST_MAIN(tst_frmPlommel6)

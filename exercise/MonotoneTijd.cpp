@@ -1,0 +1,11 @@
+#include "exercise/MonotoneTijd.h"
+
+MonotoneTijd::MonotoneTijd()
+{
+    Sinds.start();
+}
+
+qint64 MonotoneTijd::Nu()
+{
+    return Sinds.elapsed();
+}
