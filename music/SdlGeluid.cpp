@@ -1,6 +1,7 @@
 #include "music/SdlGeluid.h"
 
 #include "basis/Paden.h"
+#include "music/Geluidskaart.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -24,23 +25,26 @@ Mix_Chunk* Laad(const QString& map, const char* bestand)
 } // namespace
 
 struct SdlGeluid::Intern {
+    explicit Intern(Geluidskaart& kaart) : Kaart(kaart) {}
+    Geluidskaart& Kaart;
     Mix_Chunk* Goed = nullptr;
     Mix_Chunk* Fout = nullptr;
     Mix_Chunk* Applaus = nullptr;
 };
 
-SdlGeluid::SdlGeluid() : SdlGeluid(Paden::Bestand("/Geluid", QString())) {}
-
-SdlGeluid::SdlGeluid(const QString& map) : d(new Intern)
+SdlGeluid::SdlGeluid(Geluidskaart& kaart, const QString& map) : d(new Intern(kaart))
 {
-    d->Goed = Laad(map, "/goed2.wav");
-    d->Fout = Laad(map, "/fout.wav");
-    d->Applaus = Laad(map, "/applaus2.wav");
+    // Converted to the device's format as they load, so the device must be open.
+    kaart.Wek([this, &map] {
+        d->Goed = Laad(map, "/goed2.wav");
+        d->Fout = Laad(map, "/fout.wav");
+        d->Applaus = Laad(map, "/applaus2.wav");
+    });
 }
 
 SdlGeluid::~SdlGeluid()
 {
-    Mix_HaltChannel(EffectKanaal);
+    d->Kaart.AlsOpen([] { Mix_HaltChannel(EffectKanaal); });
     for (Mix_Chunk* stuk : {d->Goed, d->Fout, d->Applaus})
         if (stuk)
             Mix_FreeChunk(stuk);
@@ -52,9 +56,10 @@ void SdlGeluid::Speel(Effect effect)
     Mix_Chunk* stuk = effect == Effect::Goed   ? d->Goed
                       : effect == Effect::Fout ? d->Fout
                                                : d->Applaus;
-    // A missing effect file stays silent; nothing waits for the sound to end.
+    // A missing effect file stays silent; nothing waits for the sound to end. A resting
+    // device opens again for the effect, and has nothing to cut off.
     if (stuk)
-        Mix_PlayChannel(EffectKanaal, stuk, 0);
+        d->Kaart.Wek([stuk] { Mix_PlayChannel(EffectKanaal, stuk, 0); });
     else
-        Mix_HaltChannel(EffectKanaal);
+        d->Kaart.AlsOpen([] { Mix_HaltChannel(EffectKanaal); });
 }
