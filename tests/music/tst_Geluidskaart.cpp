@@ -146,7 +146,7 @@ void tst_Geluidskaart::muziekHoudtHetApparaatWakker()
 
 // From the call to play an effect to its first sound leaving the mixer, with the device
 // resting and with it running: under 60 ms either way (the median of five; the answer
-// sound's aim of 30 ms is measured in the program by bench/antwoordklank.sh).
+// sound's aim of 30 ms is measured in the whole program by bench/meet.sh).
 void tst_Geluidskaart::effectKomtSnelUitDeMenger()
 {
     QList<double> rustend, lopend;
