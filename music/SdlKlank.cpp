@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <malloc.h>
+
 struct SdlKlank::Intern {
     explicit Intern(const QString& programmaMap)
         : Speler(Kaart, Klankbank::Pad(programmaMap)),
@@ -28,6 +30,9 @@ std::unique_ptr<Geluidsopstart::Klank> SdlKlank::Open(const QString& programmaMa
     std::unique_ptr<SdlKlank> klank(new SdlKlank(programmaMap));
     if (!klank->d->Kaart.IsOpen())
         return nullptr;
+    // Reading the sound font and opening the libraries behind it leave freed memory behind
+    // (half a megabyte and more); give it back rather than hold it all morning.
+    malloc_trim(0);
     return klank;
 }
 
