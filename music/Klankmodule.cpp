@@ -10,7 +10,7 @@ namespace
 
 // The entry point of libzrd_klank.so (SdlKlank.cpp): the program's folder in, the opened
 // sound out (null without it).
-using Opener = Geluidsopstart::Klank* (*)(const char* geluidMap);
+using Opener = Geluidsopstart::Klank* (*)(const char* programmaMap);
 
 } // namespace
 

@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cstring>
+
 namespace
 {
 
@@ -19,7 +21,22 @@ Mix_Chunk* Laad(const QString& map, const char* bestand)
     const QString pad = map + QString::fromLatin1(bestand);
     if (!Paden::IsBestand(pad))
         return nullptr;
-    return Mix_LoadWAV(QFile::encodeName(pad).constData());
+    Mix_Chunk* geladen = Mix_LoadWAV(QFile::encodeName(pad).constData());
+    if (!geladen)
+        return nullptr;
+    // SDL_mixer leaves the samples in the buffer it converted them in, several times their
+    // size (3 MB for the three effects instead of half a megabyte): keep just the samples.
+    auto* monsters = static_cast<Uint8*>(SDL_malloc(geladen->alen));
+    Mix_Chunk* stuk = monsters ? Mix_QuickLoad_RAW(monsters, geladen->alen) : nullptr;
+    if (!stuk) {
+        SDL_free(monsters);
+        return geladen;
+    }
+    std::memcpy(monsters, geladen->abuf, geladen->alen);
+    stuk->allocated = 1; // Mix_FreeChunk frees the samples with the chunk
+    stuk->volume = geladen->volume;
+    Mix_FreeChunk(geladen);
+    return stuk;
 }
 
 } // namespace
@@ -44,10 +61,18 @@ SdlGeluid::SdlGeluid(Geluidskaart& kaart, const QString& map) : d(new Intern(kaa
 
 SdlGeluid::~SdlGeluid()
 {
-    d->Kaart.AlsOpen([] { Mix_HaltChannel(EffectKanaal); });
-    for (Mix_Chunk* stuk : {d->Goed, d->Fout, d->Applaus})
-        if (stuk)
-            Mix_FreeChunk(stuk);
+    auto vrij = [this] {
+        for (Mix_Chunk* stuk : {d->Goed, d->Fout, d->Applaus})
+            if (stuk)
+                Mix_FreeChunk(stuk);
+    };
+    // While the device is open it could start closing meanwhile, which frees the channels
+    // a chunk is looked for in; a resting device stays closed, since only this thread wakes it.
+    if (!d->Kaart.AlsOpen([&vrij] {
+            Mix_HaltChannel(EffectKanaal);
+            vrij();
+        }))
+        vrij();
     delete d;
 }
 

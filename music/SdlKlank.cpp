@@ -30,8 +30,8 @@ std::unique_ptr<Geluidsopstart::Klank> SdlKlank::Open(const QString& programmaMa
     std::unique_ptr<SdlKlank> klank(new SdlKlank(programmaMap));
     if (!klank->d->Kaart.IsOpen())
         return nullptr;
-    // Reading the sound font and opening the libraries behind it leave freed memory behind
-    // (half a megabyte and more); give it back rather than hold it all morning.
+    // Reading the sound font and opening the libraries behind it leave a few hundred
+    // kilobytes of freed memory behind; give them back rather than hold them all morning.
     malloc_trim(0);
     return klank;
 }

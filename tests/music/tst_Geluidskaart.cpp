@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 
 namespace
 {
@@ -44,6 +45,7 @@ private slots:
     void rustInStilteEnWaaktVoorEenEffect();
     void muziekHoudtHetApparaatWakker();
     void effectKomtSnelUitDeMenger();
+    void effectVerlaatDeMengerZoalsGeladen();
 
 private:
     // Milliseconds from the call to play an effect to the first buffer leaving the mixer
@@ -55,6 +57,9 @@ private:
     std::unique_ptr<Geluidskaart> Kaart;
     std::unique_ptr<SdlGeluid> Effecten;
     std::atomic<bool> Wacht{false};
+    std::mutex OpnameSlot;
+    bool Opnemen = false;
+    QByteArray Opname;
     std::atomic<int> StilleBuffers{0};
     Klok::time_point Gehoord;
 };
@@ -70,6 +75,11 @@ void tst_Geluidskaart::init()
         const bool stil = std::all_of(monsters, monsters + lengte / 2,
                                       [](qint16 monster) { return monster == 0; });
         StilleBuffers = stil ? StilleBuffers + 1 : 0;
+        {
+            std::lock_guard<std::mutex> slot(OpnameSlot);
+            if (Opnemen)
+                Opname.append(reinterpret_cast<const char*>(stroom), lengte);
+        }
         if (!stil && Wacht) {
             Gehoord = Klok::now();
             Wacht = false;
@@ -172,6 +182,43 @@ void tst_Geluidskaart::effectKomtSnelUitDeMenger()
     qInfo().noquote() << tekst;
     QVERIFY2(rustend[2] < 60, qPrintable(tekst));
     QVERIFY2(lopend[2] < 60, qPrintable(tekst));
+}
+
+// The effect leaves the mixer sample for sample as SDL_mixer loads it from its file, from its
+// first sound to its end: nothing cut off, nothing changed by keeping it in a smaller buffer.
+void tst_Geluidskaart::effectVerlaatDeMengerZoalsGeladen()
+{
+    const QString pad = QCoreApplication::applicationDirPath() + "/Geluid/fout.wav";
+    QByteArray verwacht;
+    QVERIFY(Kaart->Wek([&verwacht, &pad] {
+        Mix_Chunk* stuk = Mix_LoadWAV(QFile::encodeName(pad).constData());
+        if (stuk)
+            verwacht = QByteArray(reinterpret_cast<const char*>(stuk->abuf), int(stuk->alen));
+        Mix_FreeChunk(stuk);
+    }));
+    QVERIFY(verwacht.size() > 22050);
+    {
+        std::lock_guard<std::mutex> slot(OpnameSlot);
+        Opnemen = true;
+    }
+    Effecten->Speel(Geluid::Effect::Fout);
+    QTRY_VERIFY_WITH_TIMEOUT(Kaart->Rust(), 800 + Geluidskaart::RustNaMs + 2000);
+    std::lock_guard<std::mutex> slot(OpnameSlot);
+    Opnemen = false;
+    // Both from their first sound on (whole stereo frames of 16-bit samples).
+    auto vanafGeluid = [](const QByteArray& data) {
+        const auto* monsters = reinterpret_cast<const qint16*>(data.constData());
+        qsizetype eerste = 0;
+        while (eerste < data.size() / 2 && monsters[eerste] == 0)
+            ++eerste;
+        return data.mid(eerste / 2 * 4);
+    };
+    const QByteArray gehoord = vanafGeluid(Opname);
+    verwacht = vanafGeluid(verwacht);
+    QVERIFY2(gehoord.size() >= verwacht.size(),
+             qPrintable(QString("%1 < %2").arg(gehoord.size()).arg(verwacht.size())));
+    QVERIFY(gehoord.left(verwacht.size()) == verwacht);
+    QVERIFY(gehoord.mid(verwacht.size()).count('\0') == gehoord.size() - verwacht.size());
 }
 
 QTEST_GUILESS_MAIN(tst_Geluidskaart)
