@@ -8,9 +8,9 @@
 namespace
 {
 
-// The entry point of libzrd_klank.so (SdlKlank.cpp): the folder of the effects in, the
-// opened sound out (null without it).
-using Opener = Geluidsopstart::Klank* (*)(const char* geluidMap);
+// The entry point of libzrd_klank.so (SdlKlank.cpp): the program's folder in, the opened
+// sound out (null without it).
+using Opener = Geluidsopstart::Klank* (*)(const char* programmaMap);
 
 } // namespace
 
@@ -31,6 +31,5 @@ std::unique_ptr<Geluidsopstart::Klank> Klankmodule::Open()
     auto open = reinterpret_cast<Opener>(dlsym(bibliotheek, "zoruduzu_klank_open"));
     if (!open)
         return nullptr;
-    return std::unique_ptr<Geluidsopstart::Klank>(
-        open(QFile::encodeName(map + QStringLiteral("/Geluid")).constData()));
+    return std::unique_ptr<Geluidsopstart::Klank>(open(QFile::encodeName(map).constData()));
 }

@@ -4,15 +4,15 @@
 
 #include <QString>
 
+class Geluidskaart;
+
 // The effects on SDL2_mixer: one fixed channel, so a new effect cuts off the old one.
 class SdlGeluid : public Geluid
 {
 public:
-    // Loads goed2.wav, fout.wav and applaus2.wav once from the Geluid folder beside the
-    // program. Make it after the audio device is open.
-    SdlGeluid();
-    // The same from another folder (path without a trailing slash).
-    explicit SdlGeluid(const QString& map);
+    // Loads goed2.wav, fout.wav and applaus2.wav once from `map` (the Geluid folder, path
+    // without a trailing slash), for the device of `kaart`.
+    SdlGeluid(Geluidskaart& kaart, const QString& map);
     ~SdlGeluid() override;
     void Speel(Effect effect) override;
 

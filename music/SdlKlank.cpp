@@ -1,28 +1,38 @@
 #include "music/SdlKlank.h"
 
 #include "music/Geluidskaart.h"
+#include "music/Klankbank.h"
 #include "music/SdlGeluid.h"
 #include "music/SdlMediaSpeler.h"
 
 #include <QFile>
 
+#include <malloc.h>
+
 struct SdlKlank::Intern {
-    explicit Intern(const QString& geluidMap) : Effecten(geluidMap) {}
+    explicit Intern(const QString& programmaMap)
+        : Speler(Kaart, Klankbank::Pad(programmaMap)),
+          Effecten(Kaart, programmaMap + QStringLiteral("/Geluid"))
+    {
+    }
     // In this order: the device first, and it closes only after the player and the effects.
     Geluidskaart Kaart;
     SdlMediaSpeler Speler;
     SdlGeluid Effecten;
 };
 
-SdlKlank::SdlKlank(const QString& geluidMap) : d(new Intern(geluidMap)) {}
+SdlKlank::SdlKlank(const QString& programmaMap) : d(new Intern(programmaMap)) {}
 
 SdlKlank::~SdlKlank() = default;
 
-std::unique_ptr<Geluidsopstart::Klank> SdlKlank::Open(const QString& geluidMap)
+std::unique_ptr<Geluidsopstart::Klank> SdlKlank::Open(const QString& programmaMap)
 {
-    std::unique_ptr<SdlKlank> klank(new SdlKlank(geluidMap));
+    std::unique_ptr<SdlKlank> klank(new SdlKlank(programmaMap));
     if (!klank->d->Kaart.IsOpen())
         return nullptr;
+    // Reading the sound font and opening the libraries behind it leave a few hundred
+    // kilobytes of freed memory behind; give them back rather than hold them all morning.
+    malloc_trim(0);
     return klank;
 }
 
@@ -38,7 +48,7 @@ Geluid& SdlKlank::Effecten()
 
 // The library's entry point for Klankmodule.
 extern "C" __attribute__((visibility("default"))) Geluidsopstart::Klank*
-zoruduzu_klank_open(const char* geluidMap)
+zoruduzu_klank_open(const char* programmaMap)
 {
-    return SdlKlank::Open(QFile::decodeName(geluidMap)).release();
+    return SdlKlank::Open(QFile::decodeName(programmaMap)).release();
 }

@@ -8,16 +8,17 @@
 class SdlKlank : public Geluidsopstart::Klank
 {
 public:
-    // Opens all three, the effects from `geluidMap` (the Geluid folder); without a sound
-    // card on SDL's silent driver. Null only when not even that could be opened.
-    static std::unique_ptr<Geluidsopstart::Klank> Open(const QString& geluidMap);
+    // Opens all three, with the effects and the sound font found beside the program in
+    // `programmaMap`; without a sound card on SDL's silent driver. Null only when not even
+    // that could be opened.
+    static std::unique_ptr<Geluidsopstart::Klank> Open(const QString& programmaMap);
 
     ~SdlKlank() override;
     MediaSpeler& Speler() override;
     Geluid& Effecten() override;
 
 private:
-    explicit SdlKlank(const QString& geluidMap);
+    explicit SdlKlank(const QString& programmaMap);
     struct Intern;
     std::unique_ptr<Intern> d;
 };

@@ -1,10 +1,12 @@
 #include "music/SdlMediaSpeler.h"
 
 #include "basis/Paden.h"
+#include "music/Geluidskaart.h"
+#include "music/Synthinstellingen.h"
 
-#include <SDL2/SDL_mixer.h>
 #include <fluidsynth.h>
 
+#include <QFile>
 
 #include <algorithm>
 #include <mutex>
@@ -16,11 +18,6 @@ namespace
 // Far above any tune the program carries (the longest is a few kilobytes).
 constexpr qint64 MaximumMidi = 4 << 20;
 
-constexpr const char* Klankbank = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-// As loud as the tunes were through SDL_mixer's own MIDI player at full music volume.
-constexpr double Versterking = 1.2;
-
 // A file that is plainly no standard MIDI file is turned away at once; a file with a good
 // header and a broken body is found out by the MIDI player as it starts, and stops it.
 bool IsMidi(const QByteArray& inhoud)
@@ -30,7 +27,10 @@ bool IsMidi(const QByteArray& inhoud)
 
 } // namespace
 
-struct SdlMediaSpeler::Intern {
+struct SdlMediaSpeler::Intern : Geluidskaart::Muziekbron {
+    explicit Intern(Geluidskaart& kaart) : Kaart(kaart) {}
+
+    Geluidskaart& Kaart;
     // Held by SDL's audio thread while it fills the music stream, and by every call.
     std::mutex Slot;
     fluid_settings_t* Instellingen = nullptr;
@@ -60,57 +60,45 @@ struct SdlMediaSpeler::Intern {
     }
 
     // SDL_mixer has cleared the stream; the synthesizer writes its tune into it. It also
-    // runs while a stopped tune's last notes die away, and not at all after that.
-    static void SDLCALL Vul(void* wie, Uint8* stroom, int lengte)
+    // runs while a stopped tune's last notes die away, and not at all after that: then
+    // nothing sounds and the device may rest.
+    bool Vul(std::uint8_t* stroom, int lengte) override
     {
-        auto* d = static_cast<Intern*>(wie);
-        std::lock_guard<std::mutex> slot(d->Slot);
-        if (!d->Speelt() && fluid_synth_get_active_voice_count(d->Synth) == 0)
-            return;
-        const int beelden = lengte / int(sizeof(short)) / d->Kanalen;
+        std::lock_guard<std::mutex> slot(Slot);
+        if (!Speelt() && fluid_synth_get_active_voice_count(Synth) == 0)
+            return false;
+        const int beelden = lengte / int(sizeof(short)) / Kanalen;
         auto* monsters = reinterpret_cast<short*>(stroom);
-        if (d->Kanalen >= 2) {
-            fluid_synth_write_s16(d->Synth, beelden, monsters, 0, d->Kanalen, monsters, 1,
-                                  d->Kanalen);
+        if (Kanalen >= 2) {
+            fluid_synth_write_s16(Synth, beelden, monsters, 0, Kanalen, monsters, 1, Kanalen);
         } else {
-            d->Rechts.resize(size_t(beelden));
-            fluid_synth_write_s16(d->Synth, beelden, monsters, 0, 1, d->Rechts.data(), 0, 1);
+            Rechts.resize(size_t(beelden));
+            fluid_synth_write_s16(Synth, beelden, monsters, 0, 1, Rechts.data(), 0, 1);
         }
+        return true;
     }
 };
 
-SdlMediaSpeler::SdlMediaSpeler() : d(new Intern)
+SdlMediaSpeler::SdlMediaSpeler(Geluidskaart& kaart, const QString& klankbank) : d(new Intern(kaart))
 {
-    int frequentie = 0;
-    int kanalen = 0;
-    Uint16 formaat = 0;
-    if (!Mix_QuerySpec(&frequentie, &formaat, &kanalen) || formaat != AUDIO_S16SYS)
+    if (!kaart.IsOpen())
         return;
+    const int frequentie = kaart.Frequentie();
+    const int kanalen = kaart.Kanalen();
     // FluidSynth would otherwise tell the terminal about every odd MIDI file.
     for (int niveau : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(niveau, nullptr, nullptr);
     d->Kanalen = kanalen;
-    d->Instellingen = new_fluid_settings();
-    fluid_settings_setnum(d->Instellingen, "synth.sample-rate", frequentie);
-    fluid_settings_setnum(d->Instellingen, "synth.gain", Versterking);
-    // Reverb and chorus cost more than the whole synthesis of these small tunes.
-    fluid_settings_setint(d->Instellingen, "synth.reverb.active", 0);
-    fluid_settings_setint(d->Instellingen, "synth.chorus.active", 0);
-    // Only the instruments a tune chooses are read from the sound font.
-    fluid_settings_setint(d->Instellingen, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(d->Instellingen, "synth.lock-memory", 0);
-    // Melody, chords and bass sound a dozen notes at most; 256 voices would cost 2 MB.
-    fluid_settings_setint(d->Instellingen, "synth.polyphony", 64);
-    // Every repeat of a tune keeps its instruments instead of reading them in again.
-    fluid_settings_setint(d->Instellingen, "player.reset-synth", 0);
+    d->Instellingen = Synthinstellingen::Maak(frequentie);
     d->Synth = new_fluid_synth(d->Instellingen);
-    if (!d->Synth || fluid_synth_sfload(d->Synth, Klankbank, 1) == FLUID_FAILED) {
+    if (!d->Synth ||
+        fluid_synth_sfload(d->Synth, QFile::encodeName(klankbank).constData(), 1) == FLUID_FAILED) {
         if (d->Synth)
             delete_fluid_synth(d->Synth);
         d->Synth = nullptr;
         return;
     }
-    Mix_HookMusic(&Intern::Vul, d);
+    kaart.ZetMuziek(d);
     d->Gehaakt = true;
 }
 
@@ -119,7 +107,7 @@ SdlMediaSpeler::~SdlMediaSpeler()
     // Once unhooked (SDL_mixer holds the audio thread while it does so), no stream is
     // filled any more.
     if (d->Gehaakt)
-        Mix_HookMusic(nullptr, nullptr);
+        d->Kaart.ZetMuziek(nullptr);
     if (d->Synth) {
         d->GooiSpelerWeg();
         delete_fluid_synth(d->Synth);
@@ -151,9 +139,13 @@ void SdlMediaSpeler::ZetAantalKeer(int keer)
 
 void SdlMediaSpeler::Speel()
 {
-    std::lock_guard<std::mutex> slot(d->Slot);
     if (!d->Synth || d->Midi.isEmpty())
         return;
+    // The device first (not under the lock: a device closing waits for the audio thread,
+    // which may be waiting for the lock). Once woken it stays open the second it takes to
+    // notice silence, and the tune sounds well before that.
+    d->Kaart.Wek();
+    std::lock_guard<std::mutex> slot(d->Slot);
     // Every play starts the tune from the top with a fresh synthesizer state, as a new file.
     d->GooiSpelerWeg();
     fluid_synth_system_reset(d->Synth);

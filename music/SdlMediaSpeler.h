@@ -2,14 +2,16 @@
 
 #include "music/MediaSpeler.h"
 
+class Geluidskaart;
+
 // The background player: FluidSynth plays the MIDI file into SDL2_mixer's music stream, so
-// that music and effects share the one audio device. Make it once the device is open; it
-// loads the sound font, but an instrument's samples only once a tune chooses it. A missing
-// or unreadable file, or no sound font, leaves it silent and stopped.
+// that music and effects share the one audio device. It loads the sound font (Klankbank),
+// but an instrument's samples only once a tune chooses it. A missing or unreadable file, or
+// no sound font, leaves it silent and stopped. While it plays, the device does not rest.
 class SdlMediaSpeler : public MediaSpeler
 {
 public:
-    SdlMediaSpeler();
+    SdlMediaSpeler(Geluidskaart& kaart, const QString& klankbank);
     ~SdlMediaSpeler() override;
     SdlMediaSpeler(const SdlMediaSpeler&) = delete;
     SdlMediaSpeler& operator=(const SdlMediaSpeler&) = delete;

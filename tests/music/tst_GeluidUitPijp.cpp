@@ -1,5 +1,6 @@
 #include "fakes/Pijp.h"
 #include "music/Geluidskaart.h"
+#include "music/Klankbank.h"
 #include "music/SdlGeluid.h"
 #include "music/SdlMediaSpeler.h"
 
@@ -30,14 +31,16 @@ void tst_GeluidUitPijp::pijpenBlijvenStil()
     }
     QElapsedTimer klok;
     klok.start();
-    SdlGeluid geluid(map.path());
+    SdlGeluid geluid(kaart, map.path());
     for (auto effect : {Geluid::Effect::Goed, Geluid::Effect::Fout, Geluid::Effect::Applaus})
         geluid.Speel(effect);
-    SdlMediaSpeler speler;
+    SdlMediaSpeler speler(kaart, Klankbank::Pad(QCoreApplication::applicationDirPath()));
     speler.ZetBestand(map.filePath("pipeswed.mid"));
     speler.Speel();
     QVERIFY2(klok.elapsed() < 1000, qPrintable(QString::number(klok.elapsed())));
-    QCOMPARE(Mix_Playing(-1), 0);
+    int klinkend = 0;
+    kaart.AlsOpen([&klinkend] { klinkend = Mix_Playing(-1); });
+    QCOMPARE(klinkend, 0);
     QCOMPARE(speler.Toestand(), int(MediaSpeler::Gestopt));
 }
 

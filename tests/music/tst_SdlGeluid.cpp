@@ -1,5 +1,6 @@
 #include "music/Geluidskaart.h"
 #include "music/Geluidsopstart.h"
+#include "music/Klankbank.h"
 #include "music/Klankmodule.h"
 #include "music/SdlGeluid.h"
 #include "music/SdlMediaSpeler.h"
@@ -103,6 +104,9 @@ private slots:
 private:
     // True once the device output holds a clearly audible sample after byte `vanaf`.
     bool Hoorbaar(qint64 vanaf) const;
+    // The channels sounding now; none while the device rests.
+    int Klinkend() const;
+    QString KlankbankPad() const { return Klankbank::Pad(QCoreApplication::applicationDirPath()); }
     qint64 Uitvoergrootte() const { return QFileInfo(Uitvoer).size(); }
 
     QTemporaryDir Map;
@@ -137,6 +141,13 @@ void tst_SdlGeluid::cleanupTestCase()
     Kaart.reset();
 }
 
+int tst_SdlGeluid::Klinkend() const
+{
+    int klinkend = 0;
+    Kaart->AlsOpen([&klinkend] { klinkend = Mix_Playing(-1); });
+    return klinkend;
+}
+
 bool tst_SdlGeluid::Hoorbaar(qint64 vanaf) const
 {
     QFile f(Uitvoer);
@@ -153,7 +164,7 @@ bool tst_SdlGeluid::Hoorbaar(qint64 vanaf) const
 // A MIDI tune and an effect both reach the device, and they play side by side.
 void tst_SdlGeluid::tuneAndEffectAreHeard()
 {
-    SdlMediaSpeler speler;
+    SdlMediaSpeler speler(*Kaart, KlankbankPad());
     speler.ZetBestand(Map.filePath("deuntje.mid"));
     QCOMPARE(speler.Toestand(), int(MediaSpeler::Gestopt));
     qint64 vanaf = Uitvoergrootte();
@@ -161,29 +172,29 @@ void tst_SdlGeluid::tuneAndEffectAreHeard()
     QCOMPARE(speler.Toestand(), int(MediaSpeler::Speelt));
     QTRY_VERIFY_WITH_TIMEOUT(Hoorbaar(vanaf), 3000);
 
-    SdlGeluid geluid(Map.path());
+    SdlGeluid geluid(*Kaart, Map.path());
     geluid.Speel(Geluid::Effect::Goed);
     QCOMPARE(speler.Toestand(), int(MediaSpeler::Speelt));
-    QCOMPARE(Mix_Playing(-1), 1);
+    QCOMPARE(Klinkend(), 1);
 
     speler.Stop();
     QCOMPARE(speler.Toestand(), int(MediaSpeler::Gestopt));
-    Mix_HaltChannel(-1);
+    Kaart->AlsOpen([] { Mix_HaltChannel(-1); });
     vanaf = Uitvoergrootte();
     geluid.Speel(Geluid::Effect::Fout);
     QTRY_VERIFY_WITH_TIMEOUT(Hoorbaar(vanaf), 3000);
-    Mix_HaltChannel(-1);
+    Kaart->AlsOpen([] { Mix_HaltChannel(-1); });
 }
 
 // One fixed channel: a new effect replaces the one still sounding.
 void tst_SdlGeluid::newEffectCutsOffTheOld()
 {
-    SdlGeluid geluid(Map.path());
+    SdlGeluid geluid(*Kaart, Map.path());
     geluid.Speel(Geluid::Effect::Fout);
     geluid.Speel(Geluid::Effect::Goed);
     geluid.Speel(Geluid::Effect::Fout);
-    QCOMPARE(Mix_Playing(-1), 1);
-    Mix_HaltChannel(-1);
+    QCOMPARE(Klinkend(), 1);
+    Kaart->AlsOpen([] { Mix_HaltChannel(-1); });
 }
 
 // A missing or garbled tune leaves the player stopped, and every call returns at once.
@@ -202,7 +213,7 @@ void tst_SdlGeluid::brokenTuneStaysSilent()
     QFETCH(bool, meteenGestopt);
     QElapsedTimer klok;
     klok.start();
-    SdlMediaSpeler speler;
+    SdlMediaSpeler speler(*Kaart, KlankbankPad());
     speler.ZetBestand(Map.filePath(bestand));
     speler.ZetAantalKeer(20);
     speler.Speel();
@@ -226,10 +237,10 @@ void tst_SdlGeluid::brokenTuneStaysSilent()
 void tst_SdlGeluid::brokenEffectStaysSilent()
 {
     for (const char* map : {"weg", "kapot"}) {
-        SdlGeluid geluid(Map.filePath(map));
+        SdlGeluid geluid(*Kaart, Map.filePath(map));
         for (auto effect : {Geluid::Effect::Goed, Geluid::Effect::Fout, Geluid::Effect::Applaus})
             geluid.Speel(effect);
-        QCOMPARE(Mix_Playing(-1), 0);
+        QCOMPARE(Klinkend(), 0);
     }
 }
 
@@ -238,7 +249,7 @@ void tst_SdlGeluid::brokenEffectStaysSilent()
 // Played again, the tune starts from the top and counts anew.
 void tst_SdlGeluid::playCountIsTheMidiPlayersOwn()
 {
-    SdlMediaSpeler speler;
+    SdlMediaSpeler speler(*Kaart, KlankbankPad());
     speler.ZetBestand(Map.filePath("kort.mid"));
     QList<qint64> duur;
     for (int keer : {1, 4}) {
@@ -270,6 +281,7 @@ void tst_SdlGeluid::opensOffTheUserInterfaceThread()
     QCOMPARE(opstart.Speler().Toestand(), int(MediaSpeler::Speelt));
     QTRY_VERIFY_WITH_TIMEOUT(Hoorbaar(0), 3000);
     opstart.Speel(Geluid::Effect::Goed);
+    // The device has just woken for the effect, so its channels are there.
     QCOMPARE(Mix_Playing(-1), 1);
 }
 
@@ -281,7 +293,7 @@ void tst_SdlGeluid::noDeviceFallsBackToSilence()
     Geluidskaart kaart;
     QVERIFY(kaart.IsOpen());
     QCOMPARE(QString(SDL_GetCurrentAudioDriver()), QString("dummy"));
-    SdlMediaSpeler speler;
+    SdlMediaSpeler speler(kaart, KlankbankPad());
     speler.ZetBestand(Map.filePath("deuntje.mid"));
     speler.Speel();
     QCOMPARE(speler.Toestand(), int(MediaSpeler::Speelt));
