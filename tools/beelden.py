@@ -665,14 +665,27 @@ def dier(nummer):
     return d.klaar(scherp=False)
 
 
-def icoon():
-    d = Doek(128, 128)
+class Icoondoek(Doek):
+    """A canvas in the icon's own 128-pixel units that gives the picture at `grootte` pixels:
+    above 128 it is drawn finer, so every size is drawn anew rather than scaled."""
+
+    def __init__(self, grootte):
+        self.S = Doek.S * max(1, -(-grootte // 128))
+        super().__init__(128, 128)
+        self.b = self.h = grootte
+
+
+def icoon(grootte=128):
+    d = Icoondoek(grootte)
     d.rechthoek((4, 4, 124, 124), (40, 90, 220, 255), (255, 255, 255, 255), 4, straal=24)
     d.rechthoek((10, 10, 118, 62), (80, 140, 245, 255), straal=18)
     d.veelhoek(t.ster_punten(96, 34, 24, 10), (255, 210, 0, 255), (200, 120, 0, 255), 2)
     d.tekst((42, 50), "x", 76, (255, 255, 255, 255), (20, 40, 120, 255), 3)
     d.tekst((88, 90), ":", 76, (255, 230, 60, 255), (20, 40, 120, 255), 3)
     return d.klaar()
+
+
+ICOONMATEN = (48, 64, 256)
 
 
 def main():
@@ -706,6 +719,10 @@ def main():
     for i in range(10):
         t.bewaar_jpg(dier(i), pad("dieren%d.jpg" % (i + 1)))
     icoon().save(os.path.join(wortel, "app", "zoruduzu.png"), optimize=False)
+    # The sizes a desktop asks for beside the 128 above.
+    for grootte in ICOONMATEN:
+        icoon(grootte).save(os.path.join(wortel, "app", "zoruduzu-%d.png" % grootte),
+                            optimize=False)
 
 
 if __name__ == "__main__":
