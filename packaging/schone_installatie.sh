@@ -13,7 +13,9 @@
 #      the test can stand in for a dependency the package forgot;
 #   2. Xvfb, openbox and xdotool installed inside the new system as well, all run there.
 # Environment: SCHERM (default :61) and SCHERM2 (default :62), the X displays to use;
-# UIT (default a new /tmp/zoruduzu-schoon.*), where the log and screenshots go.
+# UIT (default a new /tmp/zoruduzu-schoon.*), where the log and screenshots go; BASIS, a
+# folder made earlier by `debootstrap --variant=minbase bookworm`, copied instead of a new
+# bootstrap (to try the script again quickly).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SCHERM=${SCHERM:-:61}
@@ -79,10 +81,15 @@ binnen() { chroot "$wortel" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF
 
 log "pakket: $pakket"
 dpkg-deb -f "$pakket" Package Version Architecture Depends
-log "debootstrap --variant=minbase bookworm $archief"
 start=$(date +%s)
-debootstrap --variant=minbase bookworm "$wortel" "$archief" >"$UIT/debootstrap.log" 2>&1 ||
-    { tail -20 "$UIT/debootstrap.log"; exit 1; }
+if [ -n "${BASIS:-}" ]; then
+    log "kopie van $BASIS, eerder met debootstrap --variant=minbase bookworm gemaakt"
+    cp -a "$BASIS/." "$wortel/"
+else
+    log "debootstrap --variant=minbase bookworm $archief"
+    debootstrap --variant=minbase bookworm "$wortel" "$archief" >"$UIT/debootstrap.log" 2>&1 ||
+        { tail -20 "$UIT/debootstrap.log"; exit 1; }
+fi
 echo "klaar in $(($(date +%s) - start)) s; $(binnen dpkg-query -W | wc -l) pakketten"
 bronnen | awk '{print "deb", $1, $2, "main"}' >"$wortel/etc/apt/sources.list"
 cat "$wortel/etc/apt/sources.list"
@@ -130,6 +137,11 @@ speel() {
     shift 2
     local voer=("$@")
     xdo() { "${voer[@]}" env DISPLAY="$scherm" xdotool "$@"; }
+    # The top left corner of a window's inside, on the screen, as X and Y.
+    hoek() {
+        "${voer[@]}" env DISPLAY="$scherm" xwininfo -id "$1" |
+            awk '/Absolute upper-left X/ {print "X=" $4} /Absolute upper-left Y/ {print "Y=" $4}'
+    }
     foto() {
         "${voer[@]}" env DISPLAY="$scherm" xwd -root -silent >"$UIT/$naam-$1.xwd"
         convert "xwd:$UIT/$naam-$1.xwd" "$UIT/$naam-$1.png" && rm "$UIT/$naam-$1.xwd"
@@ -156,7 +168,7 @@ speel() {
     sleep 1
     foto menu
     local X Y
-    eval "$(xdo getwindowgeometry --shell "$menu" | grep -E '^(X|Y)=')"
+    eval "$(hoek "$menu")"
     # Tile centres in twips (menu/frmMenu.cpp), 15 twips to a pixel: games 1 to 6.
     local tegels=("1170 2017" "3570 1957" "3570 3877" "1170 5797" "1170 3877" "3570 5797")
     local spel=0 tegel
@@ -178,7 +190,7 @@ speel() {
         echo "spel $spel open"
         # The menu bar's one menu, then its last item, "Afsluiten".
         local SX SY
-        eval "$(xdo getwindowgeometry --shell "$venster" | grep -E '^(X|Y)=' | sed 's/^/S/')"
+        eval "$(hoek "$venster" | sed 's/^/S/')"
         xdo mousemove $((SX + 40)) $((SY + 10)) click 1
         sleep 0.5
         xdo key Up
@@ -221,7 +233,7 @@ speel ronde1 "$SCHERM"
 
 log "ronde 2: Xvfb, openbox en xdotool ook in het nieuwe systeem"
 binnen sh -c "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    xvfb openbox xdotool x11-apps" >"$UIT/apt-x.log" 2>&1 || { tail -20 "$UIT/apt-x.log"; exit 1; }
+    xvfb openbox xdotool x11-apps x11-utils" >"$UIT/apt-x.log" 2>&1 || { tail -20 "$UIT/apt-x.log"; exit 1; }
 binnen sh -c "Xvfb $SCHERM2 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &" 
 sleep 1
 binnen sh -c "DISPLAY=$SCHERM2 openbox >/dev/null 2>&1 &"
