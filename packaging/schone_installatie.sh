@@ -39,6 +39,8 @@ UIT=${UIT:-$(mktemp -d /tmp/zoruduzu-schoon.XXXXXX)}
 mkdir -p "$UIT"
 exec > >(tee "$UIT/verslag.txt") 2>&1
 wortel=$(mktemp -d /var/tmp/zoruduzu-wortel.XXXXXX)
+# The root of the new system is readable by all, as / is: apt's _apt and the player need it.
+chmod 755 "$wortel"
 gestart=()
 koppelingen=()
 opruimen() {
@@ -53,6 +55,7 @@ opruimen() {
     echo "verslag, schermafdrukken en logs: $UIT"
 }
 trap opruimen EXIT
+trap 'exit 1' INT TERM
 log() { echo "== $*"; }
 
 # The Debian archive and suites this machine's apt uses (one-line or deb822 sources), main only.
