@@ -7,7 +7,7 @@
 #
 #   sudo packaging/schone_installatie.sh [package.deb]      (default: build/zoruduzu_*.deb)
 #
-# Downloads a whole system (some 100 MB), so it is no part of ./setup.sh test. Two runs:
+# Downloads a whole system (some 160 MB), so it is no part of ./setup.sh test. Two runs:
 #   1. only the package and what apt brings for it in the new system; the X server, openbox
 #      and xdotool of this machine, reached through the X socket, so nothing installed for
 #      the test can stand in for a dependency the package forgot;
