@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the program needs (Debian 12), builds it, and then either starts it
-# (./setup.sh run), runs every test headless (./setup.sh test), or only builds
-# (./setup.sh build).
+# (./setup.sh run), runs every test headless (./setup.sh test), only builds
+# (./setup.sh build), or builds the Debian package build/zoruduzu_<version>_<arch>.deb
+# (./setup.sh package).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +12,9 @@ PAKKETTEN=(
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fontconfig
 )
+# What the package needs to be built (dpkg-shlibdeps, file) and checked.
+PAKKETTEN_PAKKET=(dpkg-dev file)
+PAKKETTEN_CONTROLE=(lintian desktop-file-utils appstream)
 
 installeer() {
     local ontbreekt=()
@@ -42,13 +46,19 @@ run)
     exec ./build/zoruduzu
     ;;
 test)
-    installeer "${PAKKETTEN[@]}"
+    installeer "${PAKKETTEN[@]}" "${PAKKETTEN_PAKKET[@]}" "${PAKKETTEN_CONTROLE[@]}"
     bouw
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
+package)
+    installeer "${PAKKETTEN[@]}" "${PAKKETTEN_PAKKET[@]}"
+    bouw
+    (cd build && cpack -G DEB && rm -rf _CPack_Packages)
+    ls build/zoruduzu_*.deb
+    ;;
 *)
-    echo "gebruik: $0 run|test|build" >&2
+    echo "gebruik: $0 run|test|build|package" >&2
     exit 2
     ;;
 esac

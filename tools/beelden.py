@@ -667,8 +667,18 @@ def dier(nummer, schaal=1):
     return d.klaar(scherp=False)
 
 
-def icoon():
-    d = Doek(128, 128)
+class Icoondoek(Doek):
+    """A canvas in the icon's own 128-pixel units that gives the picture at `grootte` pixels:
+    above 128 it is drawn finer, so every size is drawn anew rather than scaled."""
+
+    def __init__(self, grootte):
+        self.S = Doek.S * max(1, -(-grootte // 128))
+        super().__init__(128, 128)
+        self.b = self.h = grootte
+
+
+def icoon(grootte=128):
+    d = Icoondoek(grootte)
     d.rechthoek((4, 4, 124, 124), (40, 90, 220, 255), (255, 255, 255, 255), 4, straal=24)
     d.rechthoek((10, 10, 118, 62), (80, 140, 245, 255), straal=18)
     d.veelhoek(t.ster_punten(96, 34, 24, 10), (255, 210, 0, 255), (200, 120, 0, 255), 2)
@@ -726,6 +736,10 @@ def bestandsnaam(naam, schaal):
     return "%s@%dx%s" % (stam, schaal, ext)
 
 
+# The sizes a desktop asks for beside the 128 of app/zoruduzu.png.
+ICOONMATEN = (48, 64, 256)
+
+
 def main():
     wortel = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     # optional file names after the folder: make only those pictures (while drawing one)
@@ -740,6 +754,9 @@ def main():
             bewaar(teken(schaal=schaal), os.path.join(beeld, bestandsnaam(naam, schaal)), schaal)
     if not alleen:
         icoon().save(os.path.join(wortel, "app", "zoruduzu.png"), optimize=False)
+        for grootte in ICOONMATEN:
+            icoon(grootte).save(os.path.join(wortel, "app", "zoruduzu-%d.png" % grootte),
+                                optimize=False)
 
 
 if __name__ == "__main__":

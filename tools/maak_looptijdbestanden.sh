@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes every run-time file again: the pictures of Beeld/, the sounds and tunes of
-# Geluid/, the help texts of Data/ and the program icon app/zoruduzu.png.
+# Geluid/, the help texts of Data/ and the program icon app/zoruduzu*.png.
 # The files are committed, so this is only needed after changing a generator.
 # Installs the Debian packages it needs first (with sudo when not root).
 set -euo pipefail
@@ -28,4 +28,4 @@ $PY beelden.py "$wortel"
 $PY geluiden.py "$wortel"
 $PY deuntjes.py "$wortel"
 $PY hulpteksten.py "$wortel"
-echo "Beeld, Geluid, Data en app/zoruduzu.png zijn opnieuw gemaakt."
+echo "Beeld, Geluid, Data en app/zoruduzu*.png zijn opnieuw gemaakt."

@@ -35,6 +35,7 @@ private slots:
     void deuntjesHebbenMelodieEnBegeleiding();
     void hulpteksten_data();
     void hulpteksten();
+    void programmaIcoon_data();
     void programmaIcoon();
 };
 
@@ -535,15 +536,27 @@ void tst_Looptijdbestanden::hulpteksten()
     }
 }
 
-// The icon installed with the program is a 128 x 128 PNG.
+// Each icon installed with the program is a square PNG of the size its name promises.
+void tst_Looptijdbestanden::programmaIcoon_data()
+{
+    QTest::addColumn<QString>("bestand");
+    QTest::addColumn<int>("maat");
+    QTest::newRow("128") << "zoruduzu.png" << 128;
+    QTest::newRow("48") << "zoruduzu-48.png" << 48;
+    QTest::newRow("64") << "zoruduzu-64.png" << 64;
+    QTest::newRow("256") << "zoruduzu-256.png" << 256;
+}
+
 void tst_Looptijdbestanden::programmaIcoon()
 {
-    const QString pad = QFINDTESTDATA("../../app/zoruduzu.png");
+    QFETCH(QString, bestand);
+    QFETCH(int, maat);
+    const QString pad = QFINDTESTDATA("../../app/" + bestand);
     QVERIFY(!pad.isEmpty());
     QImageReader lezer(pad);
     QCOMPARE(lezer.format(), QByteArray("png"));
     const QImage beeld = lezer.read();
-    QCOMPARE(beeld.size(), QSize(128, 128));
+    QCOMPARE(beeld.size(), QSize(maat, maat));
 }
 
 QTEST_MAIN(tst_Looptijdbestanden)
