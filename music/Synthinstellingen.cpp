@@ -19,7 +19,8 @@ fluid_settings_t* Synthinstellingen::Maak(double frequentie)
     // Only the instruments a tune chooses are read from the sound font.
     fluid_settings_setint(instellingen, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(instellingen, "synth.lock-memory", 0);
-    // Melody, chords and bass sound a dozen notes at most; 256 voices would cost 2 MB.
+    // 256 voices would cost 2 MB more. Most tunes sound a dozen voices at most; the strings
+    // of ballet.mid briefly ask for some 70, and then the oldest make way, as always.
     fluid_settings_setint(instellingen, "synth.polyphony", 64);
     // Every repeat of a tune keeps its instruments instead of reading them in again.
     fluid_settings_setint(instellingen, "player.reset-synth", 0);
