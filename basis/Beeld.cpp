@@ -16,9 +16,12 @@ void Beeld::paintEvent(QPaintEvent* gebeurtenis)
     QPainter schilder(this);
     drawFrame(&schilder);
     const QRect vak = contentsRect();
-    if (hasScaledContents())
+    if (hasScaledContents()) {
+        // Smooth as Qt draws an enabled one, where the picture is scaled to the screen.
+        schilder.setRenderHint(QPainter::SmoothPixmapTransform,
+                               devicePixelRatioF() != 1 || pixmap().devicePixelRatio() != 1);
         schilder.drawPixmap(vak, pixmap());
-    else
+    } else
         style()->drawItemPixmap(&schilder, vak, alignment(), pixmap());
-    TekenVasteRand(schilder);
+    TekenRand(schilder);
 }

@@ -4,6 +4,7 @@
 #include "app/KlavorinLogo.h"
 #include "app/frmIntro.h"
 #include "basis/KlokToeval.h"
+#include "basis/Schaal.h"
 #include "menu/frmMenu.h"
 #include "music/Geluidsopstart.h"
 #include "music/Klankmodule.h"
@@ -66,6 +67,8 @@ int main(int argc, char* argv[])
                      [] { Stap("sound open (helper thread), start tune handed over"); });
     Stap("helper thread started");
 
+    Schaal::StelIn();
+    Stap("screen read, scale chosen");
     QApplication toepassing(argc, argv);
     Stap("QApplication (platform plugin, X connection)");
     QApplication::setStyle(QStringLiteral("Fusion"));
