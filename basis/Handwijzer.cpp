@@ -1,12 +1,13 @@
 #include "basis/Handwijzer.h"
 
+#include "basis/Plaatjes.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
-QPixmap Handwijzer::Teken()
+QPixmap Handwijzer::Teken(qreal schaal)
 {
-    QPixmap plaatje(32, 32);
-    plaatje.fill(Qt::transparent);
+    QPixmap plaatje = Plaatjes::Leeg(QSize(32, 32), schaal);
     QPainter schilder(&plaatje);
     schilder.setRenderHint(QPainter::Antialiasing);
 
@@ -38,7 +39,7 @@ QPixmap Handwijzer::Teken()
     return plaatje;
 }
 
-QCursor Handwijzer::Wijzer()
+QCursor Handwijzer::Wijzer(qreal schaal)
 {
-    return QCursor(Teken(), 12, 1);
+    return QCursor(Teken(schaal), 12, 1);
 }
