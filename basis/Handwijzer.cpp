@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 QPixmap Handwijzer::Teken(qreal schaal)
 {
@@ -41,5 +42,7 @@ QPixmap Handwijzer::Teken(qreal schaal)
 
 QCursor Handwijzer::Wijzer(qreal schaal)
 {
-    return QCursor(Teken(schaal), 12, 1);
+    // Qt's X11 cursor takes the hot spot in the picture's own pixels, not in design pixels.
+    return QCursor(Teken(schaal), static_cast<int>(std::lround(12 * schaal)),
+                   static_cast<int>(std::lround(1 * schaal)));
 }

@@ -73,7 +73,8 @@ void tst_Geschaald::handwijzerIsScherpEnGeschaald()
     const QCursor wijzer = Handwijzer::Wijzer(qApp->devicePixelRatio());
     QVERIFY(qAbs(wijzer.pixmap().devicePixelRatio() - S) < 1e-5);
     QCOMPARE(wijzer.pixmap().width(), static_cast<int>(std::ceil(32 * S)));
-    QCOMPARE(wijzer.hotSpot(), QPoint(12, 1));
+    // The finger tip, in the picture's own pixels: X11 takes the hot spot in those.
+    QCOMPARE(wijzer.hotSpot(), QPoint(21, 2));
 }
 
 QTEST_MAIN(tst_Geschaald)
