@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace
 {
@@ -58,6 +59,12 @@ protected:
 
 int main(int argc, char* argv[])
 {
+    // "opstartstappen schaal" only prints the factor the program would draw at, for
+    // bench/meet.sh to find the menu's buttons.
+    if (argc > 1 && std::string_view(argv[1]) == "schaal") {
+        std::printf("%.2f\n", Schaal::StelIn());
+        return 0;
+    }
     const char* t0 = std::getenv("OPSTART_T0");
     Start = t0 ? std::atof(t0) * 1000 : Nu();
     Stap("main entered (libraries loaded)");

@@ -14,7 +14,8 @@
 #   3. ZORUDUZU's own start-up, step by step (build/opstartstappen), median of RUNS.
 # The peers run as they come from Debian, each with a fresh home folder.
 # Usage: bench/meet.sh [runs]     (default 5; MENU_RUNS=3 SECONDEN=20 by default)
-# Environment: KAAL and BUREAU are the X display numbers to use (default 77 and 78).
+# Environment: KAAL and BUREAU are the X display numbers to use (default 77 and 78); SCHERM the
+# screen size (default 1920x1080, the most common laptop and classroom screen).
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
@@ -23,6 +24,7 @@ MENU_RUNS=${MENU_RUNS:-3}
 SECONDEN=${SECONDEN:-20}
 KAAL=${KAAL:-77}
 BUREAU=${BUREAU:-78}
+SCHERM=${SCHERM:-1920x1080}
 
 nodig=(xvfb openbox xdotool x11-utils libxcb1-dev libxcb-damage0-dev gcc bc tuxmath kbruch)
 ontbreekt=()
@@ -87,7 +89,7 @@ stop() {
 }
 
 # 1. Launch to first window, first picture and start tune, on a bare X server.
-Xvfb ":$KAAL" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$KAAL" -screen 0 "${SCHERM}x24" -nolisten tcp >/dev/null 2>&1 &
 sleep 1
 start_kaal() { # name -> "map paint audible pid"
     local naam=$1 geluid=()
@@ -111,10 +113,13 @@ for ronde in $(seq 0 "$RUNS"); do
 done
 
 # 2. At the menu, on a desktop with a window manager.
-Xvfb ":$BUREAU" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$BUREAU" -screen 0 "${SCHERM}x24" -nolisten tcp >/dev/null 2>&1 &
 sleep 1
 DISPLAY=":$BUREAU" openbox >/dev/null 2>&1 &
 sleep 1
+# The factor by which ZORUDUZU draws its screens on this desktop (1 where it does not say).
+schaal=$(DISPLAY=":$BUREAU" ./build/opstartstappen schaal 2>/dev/null </dev/null | head -1)
+[[ "$schaal" =~ ^[0-9.]+$ ]] || schaal=1
 start_bureau() { # name [args] -> pid, the program in its own process group
     local naam=$1
     shift
@@ -128,11 +133,13 @@ for _ in $(seq "$MENU_RUNS"); do
     sleep 6
     awk '/VmRSS/ {print $2/1024}' "/proc/$pid/status" >>"$werk/ZORUDUZU.rss"
     cpu_over "$pid" "$SECONDEN" >>"$werk/ZORUDUZU.cpu_aan"
-    # The loudspeaker button stands at 1800,7560 twips, 630 twips square.
+    # The loudspeaker button stands at 1800,7560 twips, 630 twips square, its middle at
+    # 141,525 design pixels.
     venster=$(DISPLAY=":$BUREAU" xdotool search --onlyvisible --name ZORUDUZU | head -1)
     eval "$(DISPLAY=":$BUREAU" xwininfo -id "$venster" |
         awk '/Absolute upper-left X/ {print "X="$4} /Absolute upper-left Y/ {print "Y="$4}')"
-    DISPLAY=":$BUREAU" xdotool mousemove $((X + 141)) $((Y + 525)) click 1
+    DISPLAY=":$BUREAU" xdotool mousemove "$(echo "$X + 141 * $schaal" | bc | cut -d. -f1)" \
+        "$(echo "$Y + 525 * $schaal" | bc | cut -d. -f1)" click 1
     sleep 2
     cpu_over "$pid" "$SECONDEN" >>"$werk/ZORUDUZU.cpu_uit"
     stop "$pid"
@@ -174,8 +181,9 @@ verhouding() { # ours peer -> ratio, or - when either is missing or the peer is 
         printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)"
     fi
 }
-printf '\nZORUDUZU beside TuxMath and KBruch: start-up median of %s starts, menu median of %s (%s s each)\n\n' \
+printf '\nZORUDUZU beside TuxMath and KBruch: start-up median of %s starts, menu median of %s (%s s each)\n' \
     "$RUNS" "$MENU_RUNS" "$SECONDEN"
+printf 'Screen %s; ZORUDUZU draws it at scale %s\n\n' "$SCHERM" "$schaal"
 printf '%-42s %9s %9s %9s %10s %10s\n' "" ZORUDUZU TuxMath KBruch "Z/TuxMath" "Z/KBruch"
 regel() { # label figure format
     local z t k
