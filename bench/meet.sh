@@ -118,7 +118,7 @@ sleep 1
 DISPLAY=":$BUREAU" openbox >/dev/null 2>&1 &
 sleep 1
 # The factor by which ZORUDUZU draws its screens on this desktop (1 where it does not say).
-schaal=$(DISPLAY=":$BUREAU" ./build/opstartstappen schaal 2>/dev/null </dev/null | head -1)
+schaal=$(DISPLAY=":$BUREAU" ./build/opstartstappen schaal 2>/dev/null </dev/null | head -1 || true)
 [[ "$schaal" =~ ^[0-9.]+$ ]] || schaal=1
 start_bureau() { # name [args] -> pid, the program in its own process group
     local naam=$1
