@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     // The screen is read before Qt starts: Qt takes its scale from the environment.
     Schaal::StelIn();
     QApplication toepassing(argc, argv);
+    Schaal::Klaar();
     // Before the first window: a screenshot then shows message boxes and help windows.
     X11Kleurentabel::Installeer(&toepassing);
     QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));

@@ -27,6 +27,11 @@ std::optional<double> Schaal::Kies(const Omgeving& omgeving)
     return factor;
 }
 
+void Schaal::Klaar()
+{
+    X11Scherm::Sluit();
+}
+
 double Schaal::StelIn()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))

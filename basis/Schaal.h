@@ -39,6 +39,8 @@ public:
     // Before the application object: where no platform was chosen and an X display is
     // there, asks Qt for its X11 platform (a Wayland desktop then runs the program through
     // XWayland); on X11 reads the start screen and sets QT_SCALE_FACTOR to the factor.
-    // Returns the factor it set, or 1.
+    // Returns the factor it set, or 1. Klaar, once the application object stands, closes
+    // what was opened to read the screen.
     static double StelIn();
+    static void Klaar();
 };

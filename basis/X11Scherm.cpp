@@ -53,7 +53,16 @@ std::optional<QRect> Hoofdmonitor(xcb_connection_t* c, xcb_window_t wortel)
     return QRect(crtc->x, crtc->y, crtc->width, crtc->height);
 }
 
+xcb_connection_t* Open = nullptr;
+
 } // namespace
+
+void X11Scherm::Sluit()
+{
+    if (Open)
+        xcb_disconnect(Open);
+    Open = nullptr;
+}
 
 int X11Scherm::XftDpi(const QByteArray& hulpbronnen)
 {
@@ -70,10 +79,10 @@ int X11Scherm::XftDpi(const QByteArray& hulpbronnen)
 
 std::optional<X11Scherm::Meting> X11Scherm::Lees(const char* display)
 {
+    Sluit();
     int nummer = 0;
     xcb_connection_t* c = xcb_connect(display, &nummer);
-    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> verbinding(c,
-                                                                                    xcb_disconnect);
+    Open = c;
     if (xcb_connection_has_error(c))
         return std::nullopt;
     auto scherm = xcb_setup_roots_iterator(xcb_get_setup(c));

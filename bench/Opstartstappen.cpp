@@ -77,6 +77,7 @@ int main(int argc, char* argv[])
     Schaal::StelIn();
     Stap("screen read, scale chosen");
     QApplication toepassing(argc, argv);
+    Schaal::Klaar();
     Stap("QApplication (platform plugin, X connection)");
     QApplication::setStyle(QStringLiteral("Fusion"));
     Stap("Fusion style");
