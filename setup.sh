@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 PAKKETTEN=(
     cmake make g++ pkg-config
-    qt6-base-dev libxcb1-dev
+    qt6-base-dev libxcb1-dev libxcb-randr0-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fontconfig
 )

@@ -1,5 +1,7 @@
 #include "app/KlavorinLogo.h"
 
+#include "basis/Plaatjes.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -32,10 +34,9 @@ QPainterPath Sleutel()
 
 } // namespace
 
-QPixmap KlavorinLogo::Teken()
+QPixmap KlavorinLogo::Teken(qreal schaal)
 {
-    QPixmap logo(360, 204);
-    logo.fill(Qt::transparent);
+    QPixmap logo = Plaatjes::Leeg(QSize(360, 204), schaal);
     QPainter schilder(&logo);
     schilder.setRenderHint(QPainter::Antialiasing);
     schilder.setRenderHint(QPainter::TextAntialiasing);

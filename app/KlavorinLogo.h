@@ -7,5 +7,5 @@
 class KlavorinLogo
 {
 public:
-    static QPixmap Teken();
+    static QPixmap Teken(qreal schaal = 1);
 };

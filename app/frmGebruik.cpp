@@ -125,7 +125,7 @@ frmGebruik::frmGebruik(QWidget* ouder)
 void frmGebruik::Form_Load()
 {
     auto* logo = Opmaak::Vind<Beeld>(Vlak, "imgKlavorin");
-    logo->setPixmap(KlavorinLogo::Teken());
+    logo->setPixmap(KlavorinLogo::Teken(logo->devicePixelRatioF()));
     logo->setAccessibleName(Productgegevens::Maker());
 }
 

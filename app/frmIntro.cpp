@@ -79,7 +79,8 @@ frmIntro::frmIntro(QWidget* ouder)
 
 void frmIntro::Form_Load()
 {
-    Opmaak::Vind<Beeld>(Vlak, "imgKlavorin")->setPixmap(KlavorinLogo::Teken());
+    Opmaak::Vind<Beeld>(Vlak, "imgKlavorin")
+        ->setPixmap(KlavorinLogo::Teken(Vlak->devicePixelRatioF()));
     Opmaak::Vind<Beeld>(Vlak, "imgKlavorin")->setAccessibleName("KLAVORIN");
     Timer1.setInterval(3000);
     Timer1.setSingleShot(true);

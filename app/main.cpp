@@ -1,6 +1,7 @@
 #include "app/Toepassing.h"
 #include "basis/BerichtVenster.h"
 #include "basis/KlokToeval.h"
+#include "basis/Schaal.h"
 #include "basis/X11Kleurentabel.h"
 #include "games/Spellen.h"
 #include "music/Geluidsopstart.h"
@@ -14,7 +15,10 @@ int main(int argc, char* argv[])
     // and shown; the start tune begins as soon as it is ready. The sound closes last.
     Geluidsopstart geluid(&Klankmodule::Open);
 
+    // The screen is read before Qt starts: Qt takes its scale from the environment.
+    Schaal::StelIn();
     QApplication toepassing(argc, argv);
+    Schaal::Klaar();
     // Before the first window: a screenshot then shows message boxes and help windows.
     X11Kleurentabel::Installeer(&toepassing);
     QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));

@@ -5,10 +5,38 @@
 
 Beeld::Beeld(QWidget* ouder) : Klikbaar(ouder) {}
 
+const QPixmap& Beeld::Uitgerekt(QSize maat)
+{
+    const qreal schaal = devicePixelRatioF();
+    const QSize apparaat(qRound(maat.width() * schaal), qRound(maat.height() * schaal));
+    if (GeschaaldVan != pixmap().cacheKey() || Geschaald.size() != apparaat ||
+        Geschaald.devicePixelRatio() != schaal) {
+        // As Qt's label scales it.
+        Geschaald = QPixmap::fromImage(
+            pixmap().toImage().scaled(apparaat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        Geschaald.setDevicePixelRatio(schaal);
+        GeschaaldVan = pixmap().cacheKey();
+    }
+    return Geschaald;
+}
+
 void Beeld::paintEvent(QPaintEvent* gebeurtenis)
 {
-    if (isEnabled() || pixmap().isNull()) {
+    if (pixmap().isNull()) {
+        Geschaald = QPixmap();
         Klikbaar::paintEvent(gebeurtenis);
+        return;
+    }
+    if (isEnabled() && !hasScaledContents()) {
+        Klikbaar::paintEvent(gebeurtenis);
+        return;
+    }
+    if (isEnabled()) {
+        QPainter schilder(this);
+        drawFrame(&schilder);
+        const QRect vak = contentsRect();
+        schilder.drawPixmap(vak.topLeft(), Uitgerekt(vak.size()));
+        TekenRand(schilder);
         return;
     }
     // Disabled, a picture keeps its colours (Qt would grey it out): a hat that was
@@ -16,9 +44,12 @@ void Beeld::paintEvent(QPaintEvent* gebeurtenis)
     QPainter schilder(this);
     drawFrame(&schilder);
     const QRect vak = contentsRect();
-    if (hasScaledContents())
+    if (hasScaledContents()) {
+        // Smooth as Qt draws an enabled one, where the picture is scaled to the screen.
+        schilder.setRenderHint(QPainter::SmoothPixmapTransform,
+                               devicePixelRatioF() != 1 || pixmap().devicePixelRatio() != 1);
         schilder.drawPixmap(vak, pixmap());
-    else
+    } else
         style()->drawItemPixmap(&schilder, vak, alignment(), pixmap());
-    TekenVasteRand(schilder);
+    TekenRand(schilder);
 }

@@ -1,12 +1,14 @@
 #include "basis/Handwijzer.h"
 
+#include "basis/Plaatjes.h"
+
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
-QPixmap Handwijzer::Teken()
+QPixmap Handwijzer::Teken(qreal schaal)
 {
-    QPixmap plaatje(32, 32);
-    plaatje.fill(Qt::transparent);
+    QPixmap plaatje = Plaatjes::Leeg(QSize(32, 32), schaal);
     QPainter schilder(&plaatje);
     schilder.setRenderHint(QPainter::Antialiasing);
 
@@ -38,7 +40,9 @@ QPixmap Handwijzer::Teken()
     return plaatje;
 }
 
-QCursor Handwijzer::Wijzer()
+QCursor Handwijzer::Wijzer(qreal schaal)
 {
-    return QCursor(Teken(), 12, 1);
+    // Qt's X11 cursor takes the hot spot in the picture's own pixels, not in design pixels.
+    return QCursor(Teken(schaal), static_cast<int>(std::lround(12 * schaal)),
+                   static_cast<int>(std::lround(1 * schaal)));
 }

@@ -9,6 +9,7 @@
 class Handwijzer
 {
 public:
-    static QPixmap Teken();
-    static QCursor Wijzer();
+    static QPixmap Teken(qreal schaal = 1);
+    // The pointer at device pixel ratio `schaal`: as large as the screens are drawn, and sharp.
+    static QCursor Wijzer(qreal schaal = 1);
 };

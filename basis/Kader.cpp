@@ -1,5 +1,7 @@
 #include "basis/Kader.h"
 
+#include "basis/Randlijn.h"
+
 #include <QPainter>
 
 Kader::Kader(QWidget* ouder) : QWidget(ouder) {}
@@ -50,11 +52,8 @@ void Kader::paintEvent(QPaintEvent*)
     schilder.fillRect(rect(), Achtergrond());
     const QFontMetrics maat(TitelLetter());
     const int lijn = TitelTekst.isEmpty() ? 1 : maat.height() / 2;
-    const QRect rand = rect().adjusted(0, lijn, -2, -2);
-    schilder.setPen(palette().color(QPalette::Dark));
-    schilder.drawRect(rand);
-    schilder.setPen(palette().color(QPalette::Light));
-    schilder.drawRect(rand.translated(1, 1));
+    Randlijn::Gegroefd(schilder, rect().adjusted(0, lijn, 0, 0), palette().color(QPalette::Dark),
+                       palette().color(QPalette::Light));
     if (TitelTekst.isEmpty())
         return;
     const QRect titel(8, 0, maat.horizontalAdvance(TitelTekst) + 4, maat.height());

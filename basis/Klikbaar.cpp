@@ -1,7 +1,10 @@
 #include "basis/Klikbaar.h"
 
+#include "basis/Randlijn.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
 
 Klikbaar::Klikbaar(QWidget* ouder) : QLabel(ouder)
 {
@@ -33,19 +36,43 @@ void Klikbaar::mouseMoveEvent(QMouseEvent* gebeurtenis)
     QLabel::mouseMoveEvent(gebeurtenis);
 }
 
+namespace
+{
+
+bool IsVast(const QFrame& kader)
+{
+    return kader.frameShape() == QFrame::Box && kader.frameShadow() == QFrame::Plain;
+}
+
+bool IsVerdiept(const QFrame& kader)
+{
+    return kader.frameShape() == QFrame::WinPanel && kader.frameShadow() == QFrame::Sunken;
+}
+
+} // namespace
+
 void Klikbaar::paintEvent(QPaintEvent* gebeurtenis)
 {
     QLabel::paintEvent(gebeurtenis);
     QPainter schilder(this);
-    TekenVasteRand(schilder);
+    TekenRand(schilder);
 }
 
-void Klikbaar::TekenVasteRand(QPainter& schilder) const
+void Klikbaar::initStyleOption(QStyleOptionFrame* optie) const
 {
-    if (frameShape() != QFrame::Box || frameShadow() != QFrame::Plain)
-        return;
-    schilder.setPen(QPen(Qt::black, 0));
-    schilder.setBrush(Qt::NoBrush);
-    for (int lijn = 0; lijn < lineWidth(); ++lijn)
-        schilder.drawRect(rect().adjusted(lijn, lijn, -1 - lijn, -1 - lijn));
+    QLabel::initStyleOption(optie);
+    // The frame keeps its shape, and so its width around the contents; Qt only draws it in
+    // no colour at all.
+    if (IsVast(*this) || IsVerdiept(*this)) {
+        for (int rol = 0; rol < QPalette::NColorRoles; ++rol)
+            optie->palette.setColor(static_cast<QPalette::ColorRole>(rol), Qt::transparent);
+    }
+}
+
+void Klikbaar::TekenRand(QPainter& schilder) const
+{
+    if (IsVast(*this))
+        Randlijn::Vast(schilder, rect(), lineWidth(), Qt::black);
+    else if (IsVerdiept(*this))
+        Randlijn::Verdiept(schilder, rect(), palette());
 }

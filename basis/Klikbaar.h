@@ -3,6 +3,7 @@
 #include <QLabel>
 
 class QPainter;
+class QStyleOptionFrame;
 
 // What labels, pictures and picture boxes share: plain text only (a child's name or a
 // file's text is never read as markup), and they tell their screen about presses, clicks
@@ -26,9 +27,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
     void mouseMoveEvent(QMouseEvent* gebeurtenis) override;
     void paintEvent(QPaintEvent* gebeurtenis) override;
-    // A fixed single border is a black line: Qt would draw it in the colour of the text,
-    // and grey while the control is disabled.
-    void TekenVasteRand(QPainter& schilder) const;
+    // The fixed single border and the sunken panel border are drawn here, not by Qt (which
+    // draws them invisibly), on whole device pixels at any scale. A fixed single border is a
+    // black line: Qt would draw it in the colour of the text, and grey while the control
+    // is disabled.
+    void initStyleOption(QStyleOptionFrame* optie) const override;
+    void TekenRand(QPainter& schilder) const;
 
 private:
     bool Ingedrukt = false;

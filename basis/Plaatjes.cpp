@@ -2,16 +2,63 @@
 
 #include "basis/Paden.h"
 
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
+#include <cmath>
 
-QPixmap Plaatjes::Laad(const QString& bestand)
+namespace
+{
+
+QImage Lees(const QString& bestand)
 {
     if (!Paden::IsBestand(bestand))
         return {};
     QImageReader lezer(bestand);
-    const QImage beeld = lezer.read();
+    return lezer.read();
+}
+
+} // namespace
+
+int Plaatjes::Variant(qreal schaal)
+{
+    if (schaal <= 1.0)
+        return 1;
+    return schaal <= 2.0 ? 2 : 3;
+}
+
+QString Plaatjes::VariantNaam(const QString& bestand, int variant)
+{
+    if (variant <= 1)
+        return bestand;
+    const QFileInfo info(bestand);
+    const QString punt = info.suffix().isEmpty() ? QString() : "." + info.suffix();
+    return bestand.left(bestand.size() - punt.size()) + QStringLiteral("@%1x").arg(variant) + punt;
+}
+
+QPixmap Plaatjes::Laad(const QString& bestand)
+{
+    return Laad(bestand, Schermschaal());
+}
+
+QPixmap Plaatjes::Laad(const QString& bestand, qreal schaal)
+{
+    const int variant = Variant(schaal);
+    if (variant > 1) {
+        const QString groot = VariantNaam(bestand, variant);
+        if (Paden::IsBestand(groot) && Paden::IsBestand(bestand)) {
+            // Only the header of the design-size file is read, for its size.
+            const QSize ontwerp = QImageReader(bestand).size();
+            QImage beeld = Lees(groot);
+            if (!beeld.isNull() && ontwerp.isValid() && beeld.size() == ontwerp * variant) {
+                beeld.setDevicePixelRatio(variant);
+                return QPixmap::fromImage(std::move(beeld));
+            }
+        }
+    }
+    const QImage beeld = Lees(bestand);
     return beeld.isNull() ? QPixmap() : QPixmap::fromImage(beeld);
 }
 
@@ -22,17 +69,33 @@ QPixmap Plaatjes::UitBeeld(const QString& bestand)
     return Laad(Paden::Bestand("/Beeld", naam));
 }
 
-const QPixmap& Plaatjes::Achtergrond()
+QPixmap Plaatjes::Leeg(QSize maat, qreal schaal)
 {
-    static const QPixmap achtergrond = [] {
-        QPixmap vlak(850, 580);
-        QPainter schilder(&vlak);
+    const qreal s = schaal > 0 ? schaal : 1.0;
+    QPixmap plaatje(QSize(static_cast<int>(std::ceil(maat.width() * s - 1e-6)),
+                          static_cast<int>(std::ceil(maat.height() * s - 1e-6))));
+    plaatje.setDevicePixelRatio(s);
+    plaatje.fill(Qt::transparent);
+    return plaatje;
+}
+
+QPixmap Plaatjes::Achtergrond(qreal schaal)
+{
+    // One run has one scale: the gradient is drawn once and shared by every screen.
+    static QPixmap achtergrond;
+    if (achtergrond.isNull() || achtergrond.devicePixelRatio() != schaal) {
+        achtergrond = Leeg(QSize(850, 580), schaal);
+        QPainter schilder(&achtergrond);
         QLinearGradient verloop(0, 580, 850, 0);
         verloop.setColorAt(0.0, QColor(235, 246, 255));
         verloop.setColorAt(0.55, QColor(176, 214, 245));
         verloop.setColorAt(1.0, QColor(104, 164, 226));
-        schilder.fillRect(vlak.rect(), verloop);
-        return vlak;
-    }();
+        schilder.fillRect(QRect(0, 0, 850, 580), verloop);
+    }
     return achtergrond;
+}
+
+qreal Plaatjes::Schermschaal()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }

@@ -1,17 +1,41 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 // Pictures from the Beeld folder, and the background that several screens share.
+//
+// Beside each picture of its design size may stand the same picture at 2 and 3 times
+// that size, "<name>@2x.<ext>" and "<name>@3x.<ext>". Where the screens are drawn larger
+// (a device pixel ratio above 1), the smallest of those at least as fine as the screen is
+// loaded, carrying its ratio, so that it keeps the design size on the screen with all its
+// detail.
 class Plaatjes
 {
 public:
     // A missing or broken file, or something else than a file in its place, gives an
-    // empty picture: the screen simply shows less.
+    // empty picture: the screen simply shows less. A missing or broken larger picture, or
+    // one not exactly 2 or 3 times the design size, gives the design-size one.
     static QPixmap Laad(const QString& bestand);
+    static QPixmap Laad(const QString& bestand, qreal schaal);
     // A picture of the Beeld folder by its file name, e.g. UitBeeld("leraar.gif").
     static QPixmap UitBeeld(const QString& bestand);
-    // The 850 x 580 light-blue gradient, lightest at the bottom left, darkest at the top right.
-    static const QPixmap& Achtergrond();
+
+    // Which picture fits device pixel ratio `schaal`: 1, 2 or 3 times the design size.
+    static int Variant(qreal schaal);
+    // "leraar.gif" as variant 2: "leraar@2x.gif".
+    static QString VariantNaam(const QString& bestand, int variant);
+
+    // The 850 x 580 light-blue gradient, lightest at the bottom left, darkest at the top
+    // right, drawn at device pixel ratio `schaal`.
+    static QPixmap Achtergrond(qreal schaal);
+
+    // A transparent picture of `maat` design pixels to draw on in design pixels, as fine
+    // as device pixel ratio `schaal`: what a screen draws in code stays sharp however
+    // large the screens are drawn.
+    static QPixmap Leeg(QSize maat, qreal schaal);
+
+    // The device pixel ratio of the run: the screens' scale.
+    static qreal Schermschaal();
 };

@@ -1,5 +1,7 @@
 #include "basis/Vorm.h"
 
+#include "basis/Randlijn.h"
+
 #include <QPainter>
 
 Vorm::Vorm(QWidget* ouder) : QWidget(ouder)
@@ -26,9 +28,5 @@ void Vorm::paintEvent(QPaintEvent*)
     if (Vulkleur.isValid())
         schilder.fillRect(rect(), Vulkleur);
     // The border lies inside the box, however wide it is.
-    const int d = Randdikte;
-    schilder.fillRect(0, 0, width(), d, Randkleur);
-    schilder.fillRect(0, height() - d, width(), d, Randkleur);
-    schilder.fillRect(0, 0, d, height(), Randkleur);
-    schilder.fillRect(width() - d, 0, d, height(), Randkleur);
+    Randlijn::Vast(schilder, rect(), Randdikte, Randkleur);
 }

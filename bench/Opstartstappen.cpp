@@ -4,6 +4,7 @@
 #include "app/KlavorinLogo.h"
 #include "app/frmIntro.h"
 #include "basis/KlokToeval.h"
+#include "basis/Schaal.h"
 #include "menu/frmMenu.h"
 #include "music/Geluidsopstart.h"
 #include "music/Klankmodule.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace
 {
@@ -57,6 +59,12 @@ protected:
 
 int main(int argc, char* argv[])
 {
+    // "opstartstappen schaal" only prints the factor the program would draw at, for
+    // bench/meet.sh to find the menu's buttons.
+    if (argc > 1 && std::string_view(argv[1]) == "schaal") {
+        std::printf("%.2f\n", Schaal::StelIn());
+        return 0;
+    }
     const char* t0 = std::getenv("OPSTART_T0");
     Start = t0 ? std::atof(t0) * 1000 : Nu();
     Stap("main entered (libraries loaded)");
@@ -66,7 +74,10 @@ int main(int argc, char* argv[])
                      [] { Stap("sound open (helper thread), start tune handed over"); });
     Stap("helper thread started");
 
+    Schaal::StelIn();
+    Stap("screen read, scale chosen");
     QApplication toepassing(argc, argv);
+    Schaal::Klaar();
     Stap("QApplication (platform plugin, X connection)");
     QApplication::setStyle(QStringLiteral("Fusion"));
     Stap("Fusion style");

@@ -21,8 +21,9 @@
 # CPU is read from the scheduler's nanosecond counts of every thread (/proc/PID/task/*/schedstat).
 # The peers run as they come from Debian, each with a fresh home folder.
 # Usage: bench/meet.sh [runs]     (default 5; MENU_RUNS=3 SECONDEN=20 ANTWOORDEN=5 by default)
-# Environment: KAAL and BUREAU are the X display numbers to use (default 77 and 78); VOOR a
-# "before" build, e.g. VOOR=/tmp/oud/build/zoruduzu. Both X screens are 1920 x 1080.
+# Environment: KAAL and BUREAU are the X display numbers to use (default 77 and 78); SCHERM the
+# screen size (default 1920x1080, the most common laptop and classroom screen); VOOR a
+# "before" build, e.g. VOOR=/tmp/oud/build/zoruduzu.
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
@@ -34,6 +35,7 @@ VOOR=${VOOR:-}
 VOORLADEN=
 KAAL=${KAAL:-77}
 BUREAU=${BUREAU:-78}
+SCHERM=${SCHERM:-1920x1080}
 
 nodig=(xvfb openbox xdotool x11-utils libxcb1-dev libxcb-damage0-dev gcc bc tuxmath kbruch)
 ontbreekt=()
@@ -104,7 +106,7 @@ stop() {
 }
 
 # 1. Launch to first window, first picture and start tune, on a bare X server.
-Xvfb ":$KAAL" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$KAAL" -screen 0 "${SCHERM}x24" -nolisten tcp >/dev/null 2>&1 &
 sleep 1
 start_kaal() { # name -> "map paint audible pid"
     local naam=$1 geluid=()
@@ -129,10 +131,13 @@ for ronde in $(seq 0 "$RUNS"); do
 done
 
 # 2. At the menu, on a desktop with a window manager.
-Xvfb ":$BUREAU" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$BUREAU" -screen 0 "${SCHERM}x24" -nolisten tcp >/dev/null 2>&1 &
 sleep 1
 DISPLAY=":$BUREAU" openbox >/dev/null 2>&1 &
 sleep 1
+# The factor by which ZORUDUZU draws its screens on this desktop (1 where it does not say).
+schaal=$(DISPLAY=":$BUREAU" ./build/opstartstappen schaal 2>/dev/null </dev/null | head -1 || true)
+[[ "$schaal" =~ ^[0-9.]+$ ]] || schaal=1
 start_bureau() { # name [args] -> pid, the program in its own process group
     local naam=$1
     shift
@@ -146,9 +151,19 @@ oorsprong() { # window -> X and Y of its upper left corner on the screen
         awk '/Absolute upper-left X/ {print "X="$4} /Absolute upper-left Y/ {print "Y="$4}')"
 }
 menu_venster() { x xdotool search --onlyvisible --name ZORUDUZU | head -1; }
-muziek_uit() { # at the menu: the loudspeaker button, 1800,7560 twips, 630 twips square
+schaal_van() { # name -> the factor it draws at: an older build does not scale
+    if [ "$1" = ZORUDUZU ]; then echo "$schaal"; else echo 1; fi
+}
+naar() { # name x y: the pointer to (x, y) design pixels from the corner found by oorsprong
+    local s
+    s=$(schaal_van "$1")
+    x xdotool mousemove "$(echo "$X + $2 * $s" | bc | cut -d. -f1)" \
+        "$(echo "$Y + $3 * $s" | bc | cut -d. -f1)"
+}
+muziek_uit() { # name; at the menu: the loudspeaker button, 1800,7560 twips, 630 twips square
     oorsprong "$(menu_venster)"
-    x xdotool mousemove $((X + 141)) $((Y + 525)) click 1
+    naar "$1" 141 525
+    x xdotool click 1
 }
 for _ in $(seq "$MENU_RUNS"); do
     for naam in "${ZORUDUZUS[@]}"; do
@@ -157,7 +172,7 @@ for _ in $(seq "$MENU_RUNS"); do
         sleep 6
         awk '/VmRSS/ {print $2/1024}' "/proc/$pid/status" >>"$werk/$naam.rss"
         cpu_over "$pid" "$SECONDEN" >>"$werk/$naam.cpu_aan"
-        muziek_uit
+        muziek_uit "$naam"
         sleep 2
         cpu_over "$pid" "$SECONDEN" >>"$werk/$naam.cpu_uit"
         # Another window takes the focus: the name box's cursor stops blinking.
@@ -203,26 +218,29 @@ antwoorden() { # name music(aan|uit)
     pid=$(start_bureau "$naam")
     gestart+=("$pid")
     sleep 6
-    [ "$muziek" = uit ] && muziek_uit && sleep 1
+    [ "$muziek" = uit ] && muziek_uit "$naam" && sleep 1
     oorsprong "$(menu_venster)"
-    x xdotool mousemove $((X + 72)) $((Y + 128)) click 1
+    naar "$naam" 72 128
+    x xdotool click 1
     sleep 2
     venster=$(x xdotool getactivewindow)
     oorsprong "$venster"
     x xdotool key Return
     sleep 1
-    x xdotool mousemove $((X + SPEL_X + 128)) $((Y + SPEL_Y + 34)) click 1
+    naar "$naam" $((SPEL_X + 128)) $((SPEL_Y + 34))
+    x xdotool click 1
     sleep 1
     for _ in $(seq "$ANTWOORDEN"); do
         x xdotool type 1
         # With the music off the device has rested by now (1 s after the last sound).
         sleep 2.5
-        x xdotool mousemove $((X + SPEL_X + 288)) $((Y + SPEL_Y + 234))
+        naar "$naam" $((SPEL_X + 288)) $((SPEL_Y + 234))
         sleep 0.2
         echo "$EPOCHREALTIME" >>"$werk/$naam.klik"
         x xdotool click 1
         sleep 1.5
-        x xdotool mousemove $((X + SPEL_X + 280)) $((Y + SPEL_Y + 234)) click 1
+        naar "$naam" $((SPEL_X + 280)) $((SPEL_Y + 234))
+        x xdotool click 1
         sleep 0.5
     done
     stop "$pid"
@@ -266,10 +284,11 @@ verhouding() { # ours peer -> ratio, or - when either is missing or the peer is 
         printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)"
     fi
 }
-printf '\nZORUDUZU beside TuxMath and KBruch: start-up median of %s starts, menu median of %s (%s s each)\n\n' \
+printf '\nZORUDUZU beside TuxMath and KBruch: start-up median of %s starts, menu median of %s (%s s each)\n' \
     "$RUNS" "$MENU_RUNS" "$SECONDEN"
 printf '%-46s %9s %9s %9s %9s %10s %10s %9s\n' "" ZORUDUZU before TuxMath KBruch "Z/TuxMath" \
     "Z/KBruch" "Z/before"
+printf 'Screen %s; ZORUDUZU draws it at scale %s\n\n' "$SCHERM" "$schaal"
 regel() { # label figure format
     local z v t k
     z=$(waarde ZORUDUZU "$2" "$3")

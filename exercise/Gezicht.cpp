@@ -1,28 +1,30 @@
 #include "exercise/Gezicht.h"
 
+#include "basis/Plaatjes.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 
-QPixmap Gezicht::Lachend()
+QPixmap Gezicht::Lachend(qreal schaal)
 {
-    return Teken(true);
+    return Teken(true, schaal);
 }
 
-QPixmap Gezicht::Droevig()
+QPixmap Gezicht::Droevig(qreal schaal)
 {
-    return Teken(false);
+    return Teken(false, schaal);
 }
 
 void Gezicht::ZetIn(QLabel* goed, QLabel* fout)
 {
-    goed->setPixmap(Lachend());
-    fout->setPixmap(Droevig());
+    goed->setPixmap(Lachend(goed->devicePixelRatioF()));
+    fout->setPixmap(Droevig(fout->devicePixelRatioF()));
 }
 
-QPixmap Gezicht::Teken(bool lachend)
+QPixmap Gezicht::Teken(bool lachend, qreal schaal)
 {
-    QPixmap beeld(32, 32);
+    QPixmap beeld = Plaatjes::Leeg(QSize(32, 32), schaal);
     beeld.fill(QColor(0, 0, 192));
     QPainter schilder(&beeld);
     schilder.setRenderHint(QPainter::Antialiasing);

@@ -9,11 +9,12 @@ class QLabel;
 class Gezicht
 {
 public:
-    static QPixmap Lachend();
-    static QPixmap Droevig();
+    // Drawn as fine as device pixel ratio `schaal`.
+    static QPixmap Lachend(qreal schaal = 1);
+    static QPixmap Droevig(qreal schaal = 1);
     // Gives the never-shown pictures imgGoed and imgFout of a screen their faces.
     static void ZetIn(QLabel* goed, QLabel* fout);
 
 private:
-    static QPixmap Teken(bool lachend);
+    static QPixmap Teken(bool lachend, qreal schaal);
 };

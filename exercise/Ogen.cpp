@@ -55,9 +55,9 @@ private:
     QPixmap Beeld;
 };
 
-// True when pixel (x, y) lies in the opening of an eye whose rows run from `boven` to
-// `onder` at its middle column.
-bool InOpening(int x, int y, int boven, int onder)
+// True when the point (x, y), in design pixels, lies in the opening of an eye whose rows
+// run from `boven` to `onder` at its middle column.
+bool InOpening(double x, double y, int boven, int onder)
 {
     const double midY = (boven + onder) / 2.0;
     const double halveHoogte = (onder - boven) / 2.0 + 0.5;
@@ -70,11 +70,21 @@ bool InOpening(int x, int y, int boven, int onder)
     return false;
 }
 
-QImage LeegBeeld(int breedte, int hoogte)
+QImage LeegBeeld(int breedte, int hoogte, qreal schaal)
 {
-    QImage beeld(breedte, hoogte, QImage::Format_ARGB32_Premultiplied);
+    QImage beeld(static_cast<int>(std::ceil(breedte * schaal - 1e-6)),
+                 static_cast<int>(std::ceil(hoogte * schaal - 1e-6)),
+                 QImage::Format_ARGB32_Premultiplied);
+    beeld.setDevicePixelRatio(schaal);
     beeld.fill(Qt::transparent);
     return beeld;
+}
+
+// The middle of device pixel `p` in design pixels, where design pixel k spans k - 0.5 ..
+// k + 0.5: at ratio 1 a device pixel is its design pixel.
+double Ontwerp(int p, qreal schaal)
+{
+    return (p + 0.5) / schaal - 0.5;
 }
 
 // A ball lit from the top left: light in `licht`, edge in `schaduw`.
@@ -90,15 +100,16 @@ void TekenBal(QPainter& schilder, QPointF midden, double straal, QColor licht, Q
 
 } // namespace
 
-QPixmap Ogen::Oogwit()
+QPixmap Ogen::Oogwit(qreal schaal)
 {
-    QImage beeld = LeegBeeld(BeeldBreedte, BeeldHoogte);
+    QImage beeld = LeegBeeld(BeeldBreedte, BeeldHoogte, schaal);
     for (double midX : OogMidden) {
-        QRadialGradient verloop(QPointF(midX - 6, 20), 30);
-        verloop.setColorAt(0, QColor(250, 250, 250));
-        verloop.setColorAt(1, QColor(170, 170, 175));
-        for (int y = 10; y <= 40; ++y) {
-            for (int x = 0; x < BeeldBreedte; ++x) {
+        for (int py = 0; py < beeld.height(); ++py) {
+            const double y = Ontwerp(py, schaal);
+            if (y < 9.5 || y >= 40.5)
+                continue;
+            for (int px = 0; px < beeld.width(); ++px) {
+                const double x = Ontwerp(px, schaal);
                 const double dx = (x - midX) / OogHalveBreedte;
                 const double dy = (y - 25) / 15.5;
                 if (dx * dx + dy * dy > 1.0)
@@ -107,16 +118,16 @@ QPixmap Ogen::Oogwit()
                 // stays exactly inside x 1 .. 47 / 49 .. 95 and rows 10 .. 40.
                 const double afstand = std::hypot(x - (midX - 6), y - 20.0) / 30.0;
                 const int grijs = 250 - static_cast<int>(std::min(1.0, afstand) * 80);
-                beeld.setPixelColor(x, y, QColor(grijs, grijs, grijs + (250 - grijs) / 16));
+                beeld.setPixelColor(px, py, QColor(grijs, grijs, grijs + (250 - grijs) / 16));
             }
         }
     }
     return QPixmap::fromImage(beeld);
 }
 
-QPixmap Ogen::Pupilbeeld()
+QPixmap Ogen::Pupilbeeld(qreal schaal)
 {
-    QImage beeld = LeegBeeld(PupilMaat, PupilMaat);
+    QImage beeld = LeegBeeld(PupilMaat, PupilMaat, schaal);
     {
         QPainter schilder(&beeld);
         schilder.setRenderHint(QPainter::Antialiasing);
@@ -129,12 +140,12 @@ QPixmap Ogen::Pupilbeeld()
     return QPixmap::fromImage(beeld);
 }
 
-QPixmap Ogen::Ooglid(int beeld)
+QPixmap Ogen::Ooglid(int beeld, qreal schaal)
 {
     // Opening rows at the middle of each eye, from wide open to closed.
     static constexpr int Opening[4][2] = {{10, 40}, {14, 36}, {20, 30}, {24, 24}};
     const int k = std::clamp(beeld, 0, 3);
-    QImage lid = LeegBeeld(BeeldBreedte, BeeldHoogte);
+    QImage lid = LeegBeeld(BeeldBreedte, BeeldHoogte, schaal);
     {
         QPainter schilder(&lid);
         schilder.setRenderHint(QPainter::Antialiasing);
@@ -142,10 +153,10 @@ QPixmap Ogen::Ooglid(int beeld)
             TekenBal(schilder, QPointF(midX + 0.5, 24.5), 24.5, QColor(255, 140, 130),
                      QColor(150, 0, 0));
     }
-    for (int y = 0; y < BeeldHoogte; ++y) {
-        for (int x = 0; x < BeeldBreedte; ++x) {
-            if (InOpening(x, y, Opening[k][0], Opening[k][1]))
-                lid.setPixel(x, y, 0);
+    for (int py = 0; py < lid.height(); ++py) {
+        for (int px = 0; px < lid.width(); ++px) {
+            if (InOpening(Ontwerp(px, schaal), Ontwerp(py, schaal), Opening[k][0], Opening[k][1]))
+                lid.setPixel(px, py, 0);
         }
     }
     return QPixmap::fromImage(lid);
@@ -164,9 +175,10 @@ Ogen::Ogen(QWidget* scherm) : QWidget(scherm)
         return scherm ? scherm->geometry().size() : QSize();
     };
 
-    EigenBeeld = Oogwit();
+    const qreal schaal = devicePixelRatioF();
+    EigenBeeld = Oogwit(schaal);
     for (int k = 0; k < 4; ++k)
-        Image1[k] = Ooglid(k);
+        Image1[k] = Ooglid(k, schaal);
 
     std::vector<Plaatje*> gemaakt;
     for (const Onderdeel& deel : Indeling) {
@@ -183,8 +195,8 @@ Ogen::Ogen(QWidget* scherm) : QWidget(scherm)
     Pupil[1] = gemaakt[0];
     Pupil[0] = gemaakt[1];
     imgOgen = gemaakt[2];
-    gemaakt[0]->ZetBeeld(Pupilbeeld());
-    gemaakt[1]->ZetBeeld(Pupilbeeld());
+    gemaakt[0]->ZetBeeld(Pupilbeeld(schaal));
+    gemaakt[1]->ZetBeeld(Pupilbeeld(schaal));
     gemaakt[2]->ZetBeeld(Image1[Knipperaar.Knipperbeeld]);
     for (int i = 0; i < 2; ++i)
         Plaats[i] = QPointF(Kleuren::NaarTwips(Pupil[i]->x()), Kleuren::NaarTwips(Pupil[i]->y()));

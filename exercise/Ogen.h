@@ -39,10 +39,11 @@ public:
     // Where pupil 0 or 1 stands now, in twips, fractions kept.
     QPointF PupilPlaats(int index) const { return Plaats[index == 1 ? 1 : 0]; }
 
-    // The built-in pictures: the eye whites, the pupil and the eyelid frames 0 .. 3.
-    static QPixmap Oogwit();
-    static QPixmap Pupilbeeld();
-    static QPixmap Ooglid(int beeld);
+    // The built-in pictures: the eye whites, the pupil and the eyelid frames 0 .. 3, in
+    // design pixels, drawn as fine as device pixel ratio `schaal`.
+    static QPixmap Oogwit(qreal schaal = 1);
+    static QPixmap Pupilbeeld(qreal schaal = 1);
+    static QPixmap Ooglid(int beeld, qreal schaal = 1);
 
 protected:
     void paintEvent(QPaintEvent* gebeurtenis) override;

@@ -42,6 +42,16 @@ const std::vector<Besturing>& Indeling()
     return tabel;
 }
 
+// An off-screen buffer of `binnen` box pixels at device pixel ratio `schaal`.
+QImage Buffer(QSize binnen, qreal schaal)
+{
+    QImage buffer(QSize(static_cast<int>(std::ceil(binnen.width() * schaal - 1e-6)),
+                        static_cast<int>(std::ceil(binnen.height() * schaal - 1e-6))),
+                  QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(schaal);
+    return buffer;
+}
+
 QFont Tekstletter()
 {
     QFont letter(QStringLiteral("Arial"));
@@ -134,9 +144,12 @@ void frmHelp::Laden()
         Regels.append(GeenUitleg);
 
     const QSize binnen = picEinde->contentsRect().size();
+    // Both buffers are as fine as the screen, so the text is drawn sharp at any scale.
+    const qreal schaal = picEinde->devicePixelRatioF();
     // At the end of a pass the last frame in picBuffer is still to be shown.
-    if (picBuffer.size() != binnen) {
-        picBuffer = QImage(binnen, QImage::Format_RGB32);
+    if (picBuffer.deviceIndependentSize() != QSizeF(binnen) ||
+        picBuffer.devicePixelRatio() != schaal) {
+        picBuffer = Buffer(binnen, schaal);
         picBuffer.fill(Qt::black);
     }
 
@@ -158,7 +171,7 @@ void frmHelp::Laden()
     }
     Boven = maat.ascent();
     Verschuiving = binnen.height();
-    picBackBuffer = QImage(binnen, QImage::Format_RGB32);
+    picBackBuffer = Buffer(binnen, schaal);
     TekenVerloop(picBackBuffer, 15);
 
     tmrVeld.start(40);
@@ -167,8 +180,10 @@ void frmHelp::Laden()
 
 void frmHelp::TekenVerloop(QImage& vak, int eenheid)
 {
-    const auto breedte = static_cast<qint16>(vak.width() * eenheid);
-    const auto hoogte = static_cast<qint16>(vak.height() * eenheid);
+    // In the box's own pixels, however fine the buffer is.
+    const QSizeF maat = vak.deviceIndependentSize();
+    const auto breedte = static_cast<qint16>(std::lround(maat.width() * eenheid));
+    const auto hoogte = static_cast<qint16>(std::lround(maat.height() * eenheid));
     if (hoogte <= 0)
         return;
     float c = 255;
@@ -186,7 +201,7 @@ void frmHelp::TekenVerloop(QImage& vak, int eenheid)
 void frmHelp::tmrVeld_Timer()
 {
     // Composed off screen and shown in one step, so the scrolling does not flicker.
-    const int hoogte = picBuffer.height();
+    const int hoogte = static_cast<int>(picBuffer.deviceIndependentSize().height());
     bool doorgelopen = false;
     {
         QPainter schilder(&picBuffer);

@@ -6,5 +6,5 @@
 class Luidspreker
 {
 public:
-    static QPixmap Teken();
+    static QPixmap Teken(qreal schaal = 1);
 };

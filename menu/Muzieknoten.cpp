@@ -1,12 +1,13 @@
 #include "menu/Muzieknoten.h"
 
+#include "basis/Plaatjes.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
-QPixmap Muzieknoten::Teken()
+QPixmap Muzieknoten::Teken(qreal schaal)
 {
-    QPixmap plaatje(42, 42);
-    plaatje.fill(Qt::transparent);
+    QPixmap plaatje = Plaatjes::Leeg(QSize(42, 42), schaal);
     QPainter schilder(&plaatje);
     schilder.setRenderHint(QPainter::Antialiasing);
     const QColor inkt(40, 20, 110);

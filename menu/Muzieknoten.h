@@ -6,5 +6,5 @@
 class Muzieknoten
 {
 public:
-    static QPixmap Teken();
+    static QPixmap Teken(qreal schaal = 1);
 };

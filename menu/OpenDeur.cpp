@@ -1,13 +1,14 @@
 #include "menu/OpenDeur.h"
 
+#include "basis/Plaatjes.h"
 #include <QLinearGradient>
+
 #include <QPainter>
 #include <QPainterPath>
 
-QPixmap OpenDeur::Teken()
+QPixmap OpenDeur::Teken(qreal schaal)
 {
-    QPixmap plaatje(42, 42);
-    plaatje.fill(Qt::transparent);
+    QPixmap plaatje = Plaatjes::Leeg(QSize(42, 42), schaal);
     QPainter schilder(&plaatje);
     schilder.setRenderHint(QPainter::Antialiasing);
 

@@ -6,5 +6,5 @@
 class OpenDeur
 {
 public:
-    static QPixmap Teken();
+    static QPixmap Teken(qreal schaal = 1);
 };

@@ -1,14 +1,15 @@
 #include "menu/Sleutelbadge.h"
 
+#include "basis/Plaatjes.h"
 #include <QLinearGradient>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
-QPixmap Sleutelbadge::Teken()
+QPixmap Sleutelbadge::Teken(qreal schaal)
 {
-    QPixmap plaatje(42, 42);
-    plaatje.fill(Qt::transparent);
+    QPixmap plaatje = Plaatjes::Leeg(QSize(42, 42), schaal);
     QPainter schilder(&plaatje);
     schilder.setRenderHint(QPainter::Antialiasing);
 

@@ -6,5 +6,5 @@
 class Sleutelbadge
 {
 public:
-    static QPixmap Teken();
+    static QPixmap Teken(qreal schaal = 1);
 };

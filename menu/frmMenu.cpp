@@ -171,7 +171,7 @@ frmMenu::frmMenu(frmMuziek& muziek, QWidget* ouder)
     setFont(QFont(QStringLiteral("Arial"), 12));
     Vlak->setObjectName("Vlak");
     Vlak->ZetKleur(Perzik);
-    Vlak->ZetPlaatje(Plaatjes::Achtergrond());
+    Vlak->ZetPlaatje(Plaatjes::Achtergrond(Vlak->devicePixelRatioF()));
     setCentralWidget(Vlak);
     Opmaak::PasToe(Vlak, Indeling());
     VerbindBesturingen();
@@ -198,11 +198,12 @@ void frmMenu::VerbindBesturingen()
         QPixmap plaatje;
         void (frmMenu::*klik)();
     };
+    const qreal schaal = Vlak->devicePixelRatioF();
     const Knop knoppen[] = {
-        {"imgInfo", Sleutelbadge::Teken(), &frmMenu::imgInfo_Click},
-        {"imgMuziek2", Muzieknoten::Teken(), &frmMenu::imgMuziek2_Click},
-        {"imgMuziek", Luidspreker::Teken(), &frmMenu::imgMuziek_Click},
-        {"imgSluiten", OpenDeur::Teken(), &frmMenu::imgSluiten_Click},
+        {"imgInfo", Sleutelbadge::Teken(schaal), &frmMenu::imgInfo_Click},
+        {"imgMuziek2", Muzieknoten::Teken(schaal), &frmMenu::imgMuziek2_Click},
+        {"imgMuziek", Luidspreker::Teken(schaal), &frmMenu::imgMuziek_Click},
+        {"imgSluiten", OpenDeur::Teken(schaal), &frmMenu::imgSluiten_Click},
     };
     for (const Knop& k : knoppen) {
         auto* knop = Opmaak::Vind<Beeld>(Vlak, k.naam);
@@ -225,8 +226,8 @@ void frmMenu::Form_Load()
     for (const Tegel& t : Tegels)
         Opmaak::Vind<Beeld>(Vlak, t.beeld)->setPixmap(Plaatjes::UitBeeld(t.bestand));
     auto* hand = Opmaak::Vind<Beeld>(Vlak, "curHand");
-    hand->setPixmap(Handwijzer::Teken());
-    const QCursor wijzer = Handwijzer::Wijzer();
+    hand->setPixmap(Handwijzer::Teken(hand->devicePixelRatioF()));
+    const QCursor wijzer = Handwijzer::Wijzer(hand->devicePixelRatioF());
     for (const Tegel& t : Tegels)
         Opmaak::Vind<Beeld>(Vlak, t.beeld)->setCursor(wijzer);
     Opmaak::Vind<Etiket>(Vlak, "lblUitleg")->setText(QString());

@@ -133,7 +133,8 @@ frmPlommel6::frmPlommel6(const Diensten& d, QWidget* ouder) : frmKaartspel(6, d,
     ZetOpeningsprent("img01", QStringLiteral("kasteel4.jpg"));
     lblKaart1 = VindReeks<Etiket>("lblKaart1", AantalKaarten);
     lblKaart2 = VindReeks<Etiket>("lblKaart2", AantalKaarten);
-    Vind<Beeld>("curHand")->setPixmap(Handwijzer::Teken());
+    auto* hand = Vind<Beeld>("curHand");
+    hand->setPixmap(Handwijzer::Teken(hand->devicePixelRatioF()));
     for (int j = 0; j < AantalKaarten; ++j) {
         connect(lblKaart1[j], &Etiket::MuisNeer, this, [this, j] { lblKaart1_MouseDown(j); });
         lblKaart2[j]->setAcceptDrops(true);
@@ -213,7 +214,7 @@ void frmPlommel6::Beginnen()
 {
     MaakKaarten();
     LegKaarten();
-    const QCursor hand = Handwijzer::Wijzer();
+    const QCursor hand = Handwijzer::Wijzer(devicePixelRatioF());
     for (int j = 0; j < AantalKaarten; ++j) {
         for (Etiket* kaart : {lblKaart1[j], lblKaart2[j]}) {
             kaart->show();

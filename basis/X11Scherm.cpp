@@ -1,0 +1,128 @@
+#include "basis/X11Scherm.h"
+
+#include <QByteArray>
+#include <QList>
+#include <xcb/randr.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+
+struct Vrijgever {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T> using Antwoord = std::unique_ptr<T, Vrijgever>;
+
+xcb_atom_t Atoom(xcb_connection_t* c, xcb_intern_atom_cookie_t vraag)
+{
+    Antwoord<xcb_intern_atom_reply_t> a(xcb_intern_atom_reply(c, vraag, nullptr));
+    return a ? a->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+Antwoord<xcb_get_property_reply_t> Eigenschap(xcb_connection_t* c, xcb_window_t wortel,
+                                              xcb_atom_t naam, xcb_atom_t soort, uint32_t lengte)
+{
+    if (naam == XCB_ATOM_NONE)
+        return nullptr;
+    return Antwoord<xcb_get_property_reply_t>(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, wortel, naam, soort, 0, lengte), nullptr));
+}
+
+// The primary monitor's rectangle, when RandR names one.
+std::optional<QRect> Hoofdmonitor(xcb_connection_t* c, xcb_window_t wortel)
+{
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+    if (!randr || !randr->present)
+        return std::nullopt;
+    Antwoord<xcb_randr_get_output_primary_reply_t> primair(
+        xcb_randr_get_output_primary_reply(c, xcb_randr_get_output_primary(c, wortel), nullptr));
+    if (!primair || primair->output == XCB_NONE)
+        return std::nullopt;
+    Antwoord<xcb_randr_get_output_info_reply_t> uitgang(xcb_randr_get_output_info_reply(
+        c, xcb_randr_get_output_info(c, primair->output, XCB_CURRENT_TIME), nullptr));
+    if (!uitgang || uitgang->crtc == XCB_NONE)
+        return std::nullopt;
+    Antwoord<xcb_randr_get_crtc_info_reply_t> crtc(xcb_randr_get_crtc_info_reply(
+        c, xcb_randr_get_crtc_info(c, uitgang->crtc, XCB_CURRENT_TIME), nullptr));
+    if (!crtc || crtc->width == 0 || crtc->height == 0)
+        return std::nullopt;
+    return QRect(crtc->x, crtc->y, crtc->width, crtc->height);
+}
+
+xcb_connection_t* Open = nullptr;
+
+} // namespace
+
+void X11Scherm::Sluit()
+{
+    if (Open)
+        xcb_disconnect(Open);
+    Open = nullptr;
+}
+
+int X11Scherm::XftDpi(const QByteArray& hulpbronnen)
+{
+    for (const QByteArray& regel : hulpbronnen.split('\n')) {
+        const int dubbelepunt = regel.indexOf(':');
+        if (dubbelepunt < 0 || regel.left(dubbelepunt).trimmed() != "Xft.dpi")
+            continue;
+        bool goed = false;
+        const double dpi = regel.mid(dubbelepunt + 1).trimmed().toDouble(&goed);
+        return goed && dpi > 0 ? static_cast<int>(dpi + 0.5) : 0;
+    }
+    return 0;
+}
+
+std::optional<X11Scherm::Meting> X11Scherm::Lees(const char* display)
+{
+    Sluit();
+    int nummer = 0;
+    xcb_connection_t* c = xcb_connect(display, &nummer);
+    Open = c;
+    if (xcb_connection_has_error(c))
+        return std::nullopt;
+    auto scherm = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < nummer && scherm.rem; ++i)
+        xcb_screen_next(&scherm);
+    if (!scherm.rem)
+        return std::nullopt;
+    const xcb_window_t wortel = scherm.data->root;
+
+    // Every question goes out before the first answer is awaited.
+    xcb_prefetch_extension_data(c, &xcb_randr_id);
+    const auto werkvlakVraag = xcb_intern_atom(c, 1, 12, "_NET_WORKAREA");
+    const auto bureauVraag = xcb_intern_atom(c, 1, 20, "_NET_CURRENT_DESKTOP");
+    const auto bronnenVraag = xcb_intern_atom(c, 1, 16, "RESOURCE_MANAGER");
+
+    Meting meting;
+    meting.beschikbaar = Hoofdmonitor(c, wortel).value_or(
+        QRect(0, 0, scherm.data->width_in_pixels, scherm.data->height_in_pixels));
+
+    const xcb_atom_t werkvlak = Atoom(c, werkvlakVraag);
+    const xcb_atom_t bureau = Atoom(c, bureauVraag);
+    const xcb_atom_t bronnen = Atoom(c, bronnenVraag);
+    uint32_t huidig = 0;
+    if (auto b = Eigenschap(c, wortel, bureau, XCB_ATOM_CARDINAL, 1);
+        b && b->format == 32 && xcb_get_property_value_length(b.get()) >= 4)
+        std::memcpy(&huidig, xcb_get_property_value(b.get()), 4);
+    if (auto w = Eigenschap(c, wortel, werkvlak, XCB_ATOM_CARDINAL, 4 * 64); w && w->format == 32) {
+        const auto aantal = static_cast<uint32_t>(xcb_get_property_value_length(w.get()) / 16);
+        if (huidig < aantal) {
+            const auto* v =
+                static_cast<const uint32_t*>(xcb_get_property_value(w.get())) + 4 * huidig;
+            const QRect vrij(static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
+                             static_cast<int>(v[3]));
+            if (vrij.intersects(meting.beschikbaar))
+                meting.beschikbaar &= vrij;
+        }
+    }
+    // The resource text stays small; 64 KiB is far more than a desktop writes.
+    if (auto r = Eigenschap(c, wortel, bronnen, XCB_ATOM_STRING, 16384); r && r->format == 8)
+        meting.xftDpi = XftDpi(QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
+                                          xcb_get_property_value_length(r.get())));
+    return meting;
+}

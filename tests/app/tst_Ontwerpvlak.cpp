@@ -1,0 +1,190 @@
+#include "app/frmEinde.h"
+#include "app/frmGebruik.h"
+#include "app/frmIntro.h"
+#include "basis/Achtergrondvlak.h"
+#include "basis/Kader.h"
+#include "basis/Schaal.h"
+#include "exercise/frmOefening.h"
+#include "fakes/NepGeluid.h"
+#include "fakes/NepMeldingen.h"
+#include "fakes/NepSpeler.h"
+#include "fakes/NepToeval.h"
+#include "games/Spellen.h"
+#include "help/frmHelp.h"
+#include "menu/frmMenu.h"
+#include "music/frmMuziek.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+// The scale of a run is chosen so that the menu's 850 x 580 design area fits the screen.
+// That holds for every screen only when no screen shows a control beyond that area: each
+// screen is walked here, at scale 1, in the states in which it shows the most.
+class tst_Ontwerpvlak : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menuMetDeuntjeskeuze();
+    void spellen_data();
+    void spellen();
+    void hulpvenster();
+    void splashOvereenkomstEnAfscheid();
+    void berichtvenster();
+};
+
+namespace
+{
+
+const QRect Ontwerp(0, 0, Schaal::OntwerpBreedte, Schaal::OntwerpHoogte);
+
+// Below the play area by design, where a screen as small as the design does not show
+// them: the cover of game 2 over the balloons' start places (a balloon there is hidden
+// beneath it; what rises out of it lies within the design area), and the hand picture of
+// game 6, which only holds the cards' pointer.
+bool BuitenSpeelvlak(const QWidget* venster, const QWidget* w)
+{
+    const QString naam = w->objectName();
+    if (venster->objectName() == QLatin1String("frmPlommel6"))
+        return naam == QLatin1String("curHand");
+    if (venster->objectName() != QLatin1String("frmPlommel2"))
+        return false;
+    const auto* dekking = venster->findChild<QWidget*>(QStringLiteral("picVerbergen"));
+    return w == dekking || (naam.startsWith(QLatin1String("picBallon")) && w->y() >= dekking->y());
+}
+
+// Every control of `venster` that shows now lies in the design area, measured from the
+// top-left corner of the window's client area.
+void ControleerZichtbare(QWidget* venster, const char* toestand)
+{
+    for (QWidget* w : venster->findChildren<QWidget*>()) {
+        if (w->isWindow() || !w->isVisibleTo(venster))
+            continue;
+        bool buiten = false;
+        for (const QWidget* deel = w; deel && deel != venster; deel = deel->parentWidget())
+            buiten = buiten || BuitenSpeelvlak(venster, deel);
+        if (buiten)
+            continue;
+        const QRect vak(w->mapTo(venster, QPoint()), w->size());
+        // The client area and the menu bar run the width of the window, whatever it is.
+        if (qobject_cast<Achtergrondvlak*>(w) || qobject_cast<QMenuBar*>(w)) {
+            QVERIFY2(vak.top() >= 0 && vak.top() < Ontwerp.bottom(), qPrintable(w->objectName()));
+            continue;
+        }
+        if (w->parentWidget() && qobject_cast<QMenuBar*>(w->parentWidget()))
+            continue;
+        QVERIFY2(
+            Ontwerp.contains(vak),
+            qPrintable(QStringLiteral("%1 %2: %3 in %4 at %5,%6 %7x%8")
+                           .arg(venster->objectName(), QString::fromLatin1(toestand),
+                                w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                           .arg(vak.x())
+                           .arg(vak.y())
+                           .arg(vak.width())
+                           .arg(vak.height())));
+    }
+}
+
+struct Omgeving {
+    NepToeval toeval;
+    NepMeldingen meldingen;
+    NepGeluid geluid;
+    NepSpeler speler;
+    frmMuziek muziek{speler, toeval};
+    Diensten diensten{toeval, meldingen, geluid, muziek};
+};
+
+} // namespace
+
+void tst_Ontwerpvlak::menuMetDeuntjeskeuze()
+{
+    Omgeving omgeving;
+    frmMenu menu(omgeving.muziek);
+    menu.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    ControleerZichtbare(&menu, "loaded");
+    menu.imgMuziek2_Click();
+    QVERIFY(menu.findChild<Kader*>("fraMuziek")->isVisible());
+    ControleerZichtbare(&menu, "tune chooser open");
+}
+
+void tst_Ontwerpvlak::spellen_data()
+{
+    QTest::addColumn<int>("nummer");
+    for (int n = 1; n <= 6; ++n)
+        QTest::addRow("game %d", n) << n;
+}
+
+void tst_Ontwerpvlak::spellen()
+{
+    QFETCH(int, nummer);
+    Omgeving omgeving;
+    std::unique_ptr<frmOefening> spel(MaakSpel(nummer, omgeving.diensten));
+    spel->setAttribute(Qt::WA_DeleteOnClose, false);
+    spel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(spel.get()));
+    ControleerZichtbare(spel.get(), "loaded");
+    spel->mnuInstellen_Click();
+    ControleerZichtbare(spel.get(), "settings panel");
+    spel->cmdStart_Click();
+    ControleerZichtbare(spel.get(), "playing");
+    // The result list appears at the end of a series.
+    for (QTreeWidget* lijst : spel->findChildren<QTreeWidget*>()) {
+        const QRect vak(lijst->mapTo(spel.get(), QPoint()), lijst->size());
+        QVERIFY2(Ontwerp.contains(vak), qPrintable(lijst->objectName()));
+    }
+    // The game menu opens below the menu bar.
+    auto* balk = spel->menuBar();
+    for (QMenu* menu : balk->findChildren<QMenu*>())
+        QVERIFY2(balk->height() + menu->sizeHint().height() <= Ontwerp.height(),
+                 qPrintable(menu->title()));
+}
+
+void tst_Ontwerpvlak::hulpvenster()
+{
+    // It stands on the screen at its own place, over its game.
+    frmHelp venster(1);
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    QVERIFY2(Ontwerp.contains(venster.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(venster.x())
+                                                                  .arg(venster.y())
+                                                                  .arg(venster.width())
+                                                                  .arg(venster.height())));
+    ControleerZichtbare(&venster, "scrolling");
+}
+
+void tst_Ontwerpvlak::splashOvereenkomstEnAfscheid()
+{
+    frmIntro splash;
+    splash.show();
+    QVERIFY(Ontwerp.contains(QRect(QPoint(), splash.size())));
+    ControleerZichtbare(&splash, "shown");
+    frmGebruik overeenkomst;
+    overeenkomst.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&overeenkomst));
+    ControleerZichtbare(&overeenkomst, "shown");
+    frmEinde afscheid(QStringLiteral("Annelies-Marieke"));
+    afscheid.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&afscheid));
+    ControleerZichtbare(&afscheid, "shown");
+}
+
+void tst_Ontwerpvlak::berichtvenster()
+{
+    // The longest message of the program, as the message boxes show it.
+    QMessageBox venster(QMessageBox::Information,
+                        QStringLiteral("PROFICIAT ! EEN PRIMA RESULTAAT !"),
+                        QStringLiteral("Je hebt alle 10 oefeningen JUIST opgelost.\n\nNog een "
+                                       "keertje ? Kies in het Menu 'Opnieuw beginnen'."),
+                        QMessageBox::Ok);
+    venster.setTextFormat(Qt::PlainText);
+    QVERIFY(venster.sizeHint().width() <= Ontwerp.width());
+    QVERIFY(venster.sizeHint().height() <= Ontwerp.height());
+}
+
+QTEST_MAIN(tst_Ontwerpvlak)
+#include "tst_Ontwerpvlak.moc"
