@@ -5,11 +5,8 @@
 #include "basis/Kader.h"
 #include "basis/Schaal.h"
 #include "exercise/frmOefening.h"
-#include "fakes/NepGeluid.h"
-#include "fakes/NepMeldingen.h"
-#include "fakes/NepSpeler.h"
-#include "fakes/NepToeval.h"
 #include "games/Spellen.h"
+#include "games/Spelomgeving.h"
 #include "help/frmHelp.h"
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
@@ -88,14 +85,7 @@ void ControleerZichtbare(QWidget* venster, const char* toestand)
     }
 }
 
-struct Omgeving {
-    NepToeval toeval;
-    NepMeldingen meldingen;
-    NepGeluid geluid;
-    NepSpeler speler;
-    frmMuziek muziek{speler, toeval};
-    Diensten diensten{toeval, meldingen, geluid, muziek};
-};
+using Omgeving = Spelomgeving;
 
 } // namespace
 
