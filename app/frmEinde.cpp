@@ -62,7 +62,7 @@ frmEinde::frmEinde(const QString& naam, QWidget* ouder)
     setObjectName("frmEinde");
     setWindowTitle("   ZORUDUZU");
     Vlak->ZetKleur(Perzik);
-    Vlak->ZetPlaatje(Plaatjes::Achtergrond(Vlak->devicePixelRatioF()));
+    Vlak->ZetVerloop(true);
     setCentralWidget(Vlak);
     Opmaak::PasToe(Vlak, Indeling());
     Form_Load(naam);

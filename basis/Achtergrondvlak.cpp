@@ -1,6 +1,7 @@
 #include "basis/Achtergrondvlak.h"
 
 #include "basis/Kleuren.h"
+#include "basis/Plaatjes.h"
 
 #include <QPainter>
 
@@ -12,9 +13,9 @@ void Achtergrondvlak::ZetKleur(quint32 bbggrr)
     update();
 }
 
-void Achtergrondvlak::ZetPlaatje(const QPixmap& plaatje)
+void Achtergrondvlak::ZetVerloop(bool aan)
 {
-    Plaatje = plaatje;
+    Verloop = aan;
     update();
 }
 
@@ -22,6 +23,6 @@ void Achtergrondvlak::paintEvent(QPaintEvent*)
 {
     QPainter schilder(this);
     schilder.fillRect(rect(), Kleur);
-    if (!Plaatje.isNull())
-        schilder.drawPixmap(0, 0, Plaatje);
+    if (Verloop)
+        Plaatjes::TekenAchtergrond(schilder);
 }

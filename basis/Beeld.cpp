@@ -5,38 +5,10 @@
 
 Beeld::Beeld(QWidget* ouder) : Klikbaar(ouder) {}
 
-const QPixmap& Beeld::Uitgerekt(QSize maat)
-{
-    const qreal schaal = devicePixelRatioF();
-    const QSize apparaat(qRound(maat.width() * schaal), qRound(maat.height() * schaal));
-    if (GeschaaldVan != pixmap().cacheKey() || Geschaald.size() != apparaat ||
-        Geschaald.devicePixelRatio() != schaal) {
-        // As Qt's label scales it.
-        Geschaald = QPixmap::fromImage(
-            pixmap().toImage().scaled(apparaat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        Geschaald.setDevicePixelRatio(schaal);
-        GeschaaldVan = pixmap().cacheKey();
-    }
-    return Geschaald;
-}
-
 void Beeld::paintEvent(QPaintEvent* gebeurtenis)
 {
-    if (pixmap().isNull()) {
-        Geschaald = QPixmap();
+    if (isEnabled() || pixmap().isNull()) {
         Klikbaar::paintEvent(gebeurtenis);
-        return;
-    }
-    if (isEnabled() && !hasScaledContents()) {
-        Klikbaar::paintEvent(gebeurtenis);
-        return;
-    }
-    if (isEnabled()) {
-        QPainter schilder(this);
-        drawFrame(&schilder);
-        const QRect vak = contentsRect();
-        schilder.drawPixmap(vak.topLeft(), Uitgerekt(vak.size()));
-        TekenRand(schilder);
         return;
     }
     // Disabled, a picture keeps its colours (Qt would grey it out): a hat that was

@@ -12,12 +12,4 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* gebeurtenis) override;
-
-private:
-    // The stretched picture, scaled smoothly to the box's device pixels once and kept: Qt's
-    // own label would keep a second full copy of the picture besides, which at 2 or 3
-    // times the design size costs more than the screen it is drawn on.
-    const QPixmap& Uitgerekt(QSize maat);
-    QPixmap Geschaald;
-    qint64 GeschaaldVan = 0;
 };

@@ -79,20 +79,35 @@ QPixmap Plaatjes::Leeg(QSize maat, qreal schaal)
     return plaatje;
 }
 
-QPixmap Plaatjes::Achtergrond(qreal schaal)
+namespace
 {
-    // One run has one scale: the gradient is drawn once and shared by every screen.
-    static QPixmap achtergrond;
-    if (achtergrond.isNull() || achtergrond.devicePixelRatio() != schaal) {
-        achtergrond = Leeg(QSize(850, 580), schaal);
-        QPainter schilder(&achtergrond);
-        QLinearGradient verloop(0, 580, 850, 0);
-        verloop.setColorAt(0.0, QColor(235, 246, 255));
-        verloop.setColorAt(0.55, QColor(176, 214, 245));
-        verloop.setColorAt(1.0, QColor(104, 164, 226));
-        schilder.fillRect(QRect(0, 0, 850, 580), verloop);
+
+void Verloop(QPainter& schilder)
+{
+    QLinearGradient verloop(0, 580, 850, 0);
+    verloop.setColorAt(0.0, QColor(235, 246, 255));
+    verloop.setColorAt(0.55, QColor(176, 214, 245));
+    verloop.setColorAt(1.0, QColor(104, 164, 226));
+    schilder.fillRect(QRect(0, 0, 850, 580), verloop);
+}
+
+} // namespace
+
+void Plaatjes::TekenAchtergrond(QPainter& schilder)
+{
+    // At the design size it is the one picture drawn once, as it always was: a gradient
+    // filled into part of a screen may round a colour level differently.
+    if (schilder.deviceTransform().m11() == 1.0) {
+        static const QPixmap achtergrond = [] {
+            QPixmap vlak(850, 580);
+            QPainter op(&vlak);
+            Verloop(op);
+            return vlak;
+        }();
+        schilder.drawPixmap(0, 0, achtergrond);
+        return;
     }
-    return achtergrond;
+    Verloop(schilder);
 }
 
 qreal Plaatjes::Schermschaal()

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+class QPainter;
+
 // Pictures from the Beeld folder, and the background that several screens share.
 //
 // Beside each picture of its design size may stand the same picture at 2 and 3 times
@@ -28,8 +30,10 @@ public:
     static QString VariantNaam(const QString& bestand, int variant);
 
     // The 850 x 580 light-blue gradient, lightest at the bottom left, darkest at the top
-    // right, drawn at device pixel ratio `schaal`.
-    static QPixmap Achtergrond(qreal schaal);
+    // right, from the painter's origin. On screens drawn larger it is drawn straight onto
+    // the screen, not kept as a picture: smooth at any scale and no memory (1.76 times as
+    // large, a picture of it would take 6 MiB).
+    static void TekenAchtergrond(QPainter& schilder);
 
     // A transparent picture of `maat` design pixels to draw on in design pixels, as fine
     // as device pixel ratio `schaal`: what a screen draws in code stays sharp however

@@ -38,7 +38,7 @@ frmOefening::frmOefening(int nummer, const Diensten& d, bool metAchtergrond, QWi
     Vlak->setObjectName(QStringLiteral("Vlak"));
     Vlak->ZetKleur(0x00E0E0E0);
     if (metAchtergrond)
-        Vlak->ZetPlaatje(Plaatjes::Achtergrond(Vlak->devicePixelRatioF()));
+        Vlak->ZetVerloop(true);
     setCentralWidget(Vlak);
 
     MaakMenu();

@@ -171,7 +171,7 @@ frmMenu::frmMenu(frmMuziek& muziek, QWidget* ouder)
     setFont(QFont(QStringLiteral("Arial"), 12));
     Vlak->setObjectName("Vlak");
     Vlak->ZetKleur(Perzik);
-    Vlak->ZetPlaatje(Plaatjes::Achtergrond(Vlak->devicePixelRatioF()));
+    Vlak->ZetVerloop(true);
     setCentralWidget(Vlak);
     Opmaak::PasToe(Vlak, Indeling());
     VerbindBesturingen();
