@@ -67,12 +67,12 @@ SDL_AudioDeviceID SDL_OpenAudioDevice(const char* apparaat, int opname,
     if (!open)
         open = (SDL_AudioDeviceID(*)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*,
                                      int))echt("libSDL2-2.0.so.0", "SDL_OpenAudioDevice");
-    SDL_AudioSpec spec = *gewenst;
-    if (!opname && spec.callback) {
-        echte_terugroep = spec.callback;
-        spec.callback = terugroep;
+    SDL_AudioSpec aanvraag = *gewenst;
+    if (!opname && aanvraag.callback) {
+        echte_terugroep = aanvraag.callback;
+        aanvraag.callback = terugroep;
     }
-    return open(apparaat, opname, &spec, gekregen, toegestaan);
+    return open(apparaat, opname, &aanvraag, gekregen, toegestaan);
 }
 
 int Mix_PlayChannelTimed(int k, Mix_Chunk* stuk, int herhalingen, int ms)
