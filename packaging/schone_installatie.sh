@@ -225,8 +225,10 @@ speel() {
     [ "$status" -eq 0 ]
 }
 
+# An 800 x 600 screen: the program reads it and keeps the design size, so the clicks below
+# land at the design's own positions (on a larger screen everything is drawn larger).
 log "ronde 1: in het nieuwe systeem alleen het pakket en wat apt ervoor haalde"
-Xvfb "$SCHERM" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$SCHERM" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 gestart+=($!)
 sleep 1
 DISPLAY=$SCHERM openbox >/dev/null 2>&1 &
@@ -237,7 +239,7 @@ speel ronde1 "$SCHERM"
 log "ronde 2: Xvfb, openbox en xdotool ook in het nieuwe systeem"
 binnen sh -c "DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
     xvfb openbox xdotool x11-apps x11-utils" >"$UIT/apt-x.log" 2>&1 || { tail -20 "$UIT/apt-x.log"; exit 1; }
-binnen sh -c "Xvfb $SCHERM2 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &" 
+binnen sh -c "Xvfb $SCHERM2 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &" 
 sleep 1
 binnen sh -c "DISPLAY=$SCHERM2 openbox >/dev/null 2>&1 &"
 sleep 1
