@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-Knopwacht::Knopwacht(QAbstractButton* knop, Tijdbron& tijd) : QObject(knop), Tijd(tijd)
+Knopwacht::Knopwacht(QAbstractButton* knop, Tijdbron& tijd) : QObject(knop), Knop(knop), Tijd(tijd)
 {
     knop->installEventFilter(this);
 }
@@ -14,6 +14,11 @@ Knopwacht::Knopwacht(QAbstractButton* knop, Tijdbron& tijd) : QObject(knop), Tij
 bool Knopwacht::Telt(bool herhaald) const
 {
     return Regel.Telt(Tijd.Nu(), herhaald);
+}
+
+bool Knopwacht::Klaar() const
+{
+    return !Knop->isHidden() && Knop->isEnabled() && Telt();
 }
 
 bool Knopwacht::eventFilter(QObject* object, QEvent* gebeurtenis)

@@ -19,11 +19,14 @@ public:
 
     // Whether Enter, arriving now, may press the button; `herhaald`: a held key's repeat.
     bool Telt(bool herhaald = false) const;
+    // Whether Enter may press the button now: it is shown, enabled, and Telt().
+    bool Klaar() const;
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
+    QAbstractButton* Knop;
     Klikwacht Regel;
     Tijdbron& Tijd;
 };

@@ -74,7 +74,7 @@ void frmVraagreeks::ToonVolgende(bool zichtbaar)
 
 bool frmVraagreeks::VolgendeKlaar() const
 {
-    return !cmdVolgende->isHidden() && cmdVolgende->isEnabled() && VolgendeWacht->Telt();
+    return VolgendeWacht->Klaar();
 }
 
 void frmVraagreeks::ScoreOpNul()

@@ -1,8 +1,8 @@
 #include "menu/OpenDeur.h"
 
 #include "basis/Plaatjes.h"
-#include <QLinearGradient>
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 

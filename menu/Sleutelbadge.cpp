@@ -1,8 +1,8 @@
 #include "menu/Sleutelbadge.h"
 
 #include "basis/Plaatjes.h"
-#include <QLinearGradient>
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>

@@ -194,11 +194,10 @@ void frmPlommel1::TijdOm()
 
 void frmPlommel1::EnterGedrukt()
 {
-    // Enter answers, and once the answer is judged, moves on: what a child expects.
-    if (!cmdControleer->isHidden() && cmdControleer->isEnabled()) {
-        if (JuistWacht->Telt())
-            cmdControleer_Click();
-    } else if (VolgendeKlaar()) {
+    // Enter answers, and once the answer is judged, moves on: what a child expects. Only one
+    // of the two buttons is ever shown.
+    if (JuistWacht->Klaar())
+        cmdControleer_Click();
+    else if (VolgendeKlaar())
         cmdVolgende_Click();
-    }
 }
