@@ -6,16 +6,18 @@
 #include <QString>
 
 class Antwoordopslag;
+class Leerstanden;
 
 // Hands each judged answer of one opened game to the progress store, under the name in the
-// menu's name box as the game opened, blanks around it dropped. An empty name is a guest,
-// whose answers are kept nowhere. One for every opening, owned by the game screen it
-// listens to, so it goes together with that screen.
+// menu's name box as the game opened, blanks around it dropped, and to what the program knows
+// of the child (`leren`, when given). An empty name is a guest, whose answers are kept nowhere. One
+// for every opening, owned by the game screen it listens to, so it goes together with that screen.
 class Spelverslag : public QObject, public Antwoordverslag
 {
     Q_OBJECT
 public:
-    Spelverslag(Antwoordopslag& opslag, const QString& naamvak, QObject* ouder = nullptr);
+    Spelverslag(Antwoordopslag& opslag, const QString& naamvak, Leerstanden* leren = nullptr,
+                QObject* ouder = nullptr);
 
     // The name the answers are kept under; empty for a guest.
     QString Naam() const { return Bewaarnaam; }
@@ -24,5 +26,6 @@ public:
 
 private:
     Antwoordopslag& Opslag;
+    Leerstanden* Leren;
     const QString Bewaarnaam;
 };

@@ -1,6 +1,7 @@
 #include "app/Toepassing.h"
 
 #include "app/Spelersnaam.h"
+#include "app/Spelkeuze.h"
 #include "app/Spelverslag.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
@@ -93,13 +94,16 @@ void Toepassing::Menu_TegelGekozen(int index)
     if (Oefening)
         return;
     // The name as the game opens: a name typed while it is open is the next game's.
-    auto verslag = std::make_unique<Spelverslag>(Opslag, Hoofdmenu->GetypteNaam());
-    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder, Tijd, *verslag};
+    const QString naam = Hoofdmenu->GetypteNaam();
+    auto verslag = std::make_unique<Spelverslag>(Opslag, naam, &Kennis);
+    auto keuze = std::make_unique<Spelkeuze>(Kennis.Van(naam), Willekeur);
+    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder, Tijd, *verslag, *keuze};
     Oefening = MaakSpel(index + 1, diensten);
     if (!Oefening)
         return;
-    // The screen holds the only reference to it, so it goes with the screen.
+    // The screen holds the only reference to them, so they go with the screen.
     verslag.release()->setParent(Oefening);
+    keuze.release()->setParent(Oefening);
     Oefening->setAttribute(Qt::WA_DeleteOnClose);
     connect(Oefening, &frmOefening::AfsluitenGekozen, this, &Toepassing::Spel_AfsluitenGekozen);
     // Should a game screen go by some other way than "Afsluiten", the menu still comes back.

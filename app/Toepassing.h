@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Leerstanden.h"
 #include "exercise/MonotoneTijd.h"
 
 #include <QObject>
@@ -41,6 +42,11 @@ public:
     // How the menu's progress button makes the overview window; without it the button
     // does nothing.
     void ZetOverzichtmaker(std::function<QWidget*()> maak) { MaakOverzicht = std::move(maak); }
+    // Where a child's stored answers are read, for the practice switch of the games; without
+    // it a child's record holds this run's answers alone.
+    void ZetGeschiedenis(Leerstanden::Lezer lezer) { Kennis.ZetLezer(std::move(lezer)); }
+    // What the program knows of every child who played in this run.
+    Leerstanden& Kinderen() { return Kennis; }
 
     // The player's name, set when the menu closes.
     QString Naam() const { return SpelerNaam; }
@@ -74,6 +80,7 @@ private:
     Spelmaker MaakSpel;
     std::function<QWidget*()> MaakOverzicht;
     MonotoneTijd Tijd;
+    Leerstanden Kennis;
 
     std::unique_ptr<frmMuziek> MuziekHouder;
     QPointer<frmIntro> Splash;

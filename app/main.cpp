@@ -10,6 +10,7 @@
 #include "music/Klankmodule.h"
 #include "voortgang/Opslaginstellingen.h"
 #include "voortgang/Voortgangsexport.h"
+#include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
 #include "voortgang/frmVoortgang.h"
 
@@ -115,6 +116,20 @@ int main(int argc, char* argv[])
         geluid->Speler(), toeval, berichten, *geluid, opslag, [] { QCoreApplication::quit(); },
         MaakSpel);
     zoruduzu.ZetOverzichtmaker([instellingen] { return new frmVoortgang(instellingen); });
+    // On the reading thread: a connection of its own, made and closed there.
+    zoruduzu.ZetGeschiedenis(
+        [instellingen](const QString& naam,
+                       qint64 voorMs) -> std::optional<QVector<Leerstand::Gedateerd>> {
+            Voortgangslezer lezer(instellingen);
+            const std::optional<QList<Kindantwoord>> antwoorden = lezer.AntwoordenVan(naam, voorMs);
+            if (!antwoorden)
+                return std::nullopt;
+            QVector<Leerstand::Gedateerd> gedateerd;
+            gedateerd.reserve(antwoorden->size());
+            for (const Kindantwoord& a : *antwoorden)
+                gedateerd.append({a.TijdstipMs, a.Antwoord});
+            return gedateerd;
+        });
     zoruduzu.Start();
     return toepassing.exec();
 }

@@ -3,13 +3,15 @@
 class Antwoordverslag;
 class Geluid;
 class Meldingen;
+class Oefenkeuze;
 class Tijdbron;
 class Toeval;
 class frmMuziek;
 
 // What a game screen needs from outside: random draws, message boxes, sound effects, the
-// music holder, the time, and where each judged answer goes. Handed in at construction, so
-// tests can pass fakes.
+// music holder, the time, where each judged answer goes, and who chooses the questions when
+// the child practises what it does not know yet. Handed in at construction, so tests can
+// pass fakes.
 struct Diensten {
     Toeval& toeval;
     Meldingen& meldingen;
@@ -17,4 +19,5 @@ struct Diensten {
     frmMuziek& muziek;
     Tijdbron& tijd;
     Antwoordverslag& verslag;
+    Oefenkeuze& keuze;
 };

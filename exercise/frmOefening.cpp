@@ -11,6 +11,7 @@
 #include "basis/Toetsengroep.h"
 #include "exercise/Aftelling.h"
 #include "exercise/Knopwacht.h"
+#include "exercise/Oefenkeuze.h"
 #include "exercise/Ogen.h"
 #include "exercise/Reeksregels.h"
 #include "help/frmHelp.h"
@@ -57,12 +58,16 @@ frmOefening::frmOefening(int nummer, const Diensten& d, bool metAchtergrond, QWi
 std::vector<Besturing> frmOefening::InstellingenRijen(Paneel paneel)
 {
     using S = Besturing::Soort;
-    const int hoogte = paneel == Paneel::KlokSpel1   ? 4455
-                       : paneel == Paneel::KlokSpel3 ? 4575
-                                                     : 3615;
-    const int sluitenY = paneel == Paneel::KlokSpel1   ? 3720
-                         : paneel == Paneel::KlokSpel3 ? 3840
-                                                       : 2880;
+    // The practice switch takes the place "Sluiten" had; "Sluiten" and the panel's lower
+    // edge move down by its row, nothing else moves.
+    const int oefenY = paneel == Paneel::KlokSpel1   ? 3720
+                       : paneel == Paneel::KlokSpel3 ? 3840
+                                                     : 2880;
+    const int hoogte = (paneel == Paneel::KlokSpel1   ? 4455
+                        : paneel == Paneel::KlokSpel3 ? 4575
+                                                      : 3615) +
+                       OefenRij;
+    const int sluitenY = oefenY + OefenRij;
     const double punten = 14.25;
     std::vector<Besturing> rijen{
         Besturing("fraInstellen", S::Kader)
@@ -142,6 +147,15 @@ std::vector<Besturing> frmOefening::InstellingenRijen(Paneel paneel)
                             .Letter(punten, Besturing::Vet)
                             .Aangevinkt());
     }
+    // The clock switch's look; its caption on two lines, as the panel is narrow.
+    rijen.push_back(Besturing("chkOefenen", S::Vinkje)
+                        .In("fraInstellen")
+                        .Op(240, oefenY)
+                        .Maat(2535, 720)
+                        .Tekst("oefen wat je\nnog niet kent")
+                        .Achtergrond(0x00C0FFFF)
+                        .Voorgrond(0x00C00000)
+                        .Letter(punten, Besturing::Vet));
     rijen.push_back(Besturing("cmdSluiten", S::Knop)
                         .In("fraInstellen")
                         .Op(840, sluitenY)
@@ -164,6 +178,7 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     optMaal = Vind<QRadioButton>("optMaal");
     optDeel = Vind<QRadioButton>("optDeel");
     chkTijd = Vlak->findChild<QCheckBox*>(QStringLiteral("chkTijd"));
+    chkOefenen = Vind<QCheckBox>("chkOefenen");
     cmdSluiten = Vind<QPushButton>("cmdSluiten");
     cmdStart = Vind<QPushButton>("cmdStart");
     lblVraag2 = Vind<Etiket>("lblVraag2");
@@ -181,6 +196,14 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     txtTafel->setAccessibleName(QStringLiteral("de tafel van"));
     if (chkTijd)
         chkTijd->setAccessibleName(QStringLiteral("tegen de tijd inschakelen"));
+    chkOefenen->setAccessibleName(QStringLiteral("oefen wat je nog niet kent"));
+    // Only a child with a name has a record to practise from.
+    if (!diensten.keuze.Beschikbaar()) {
+        const QString waarom = QStringLiteral("Tik eerst je naam in op het menu.");
+        chkOefenen->setEnabled(false);
+        chkOefenen->setToolTip(waarom);
+        chkOefenen->setAccessibleDescription(waarom);
+    }
 
     // The eyes are a picture box: above the game's pictures and labels. The panel lies
     // above everything in its corner, "Starten" included.
@@ -259,6 +282,7 @@ void frmOefening::Herstel()
     cmdStart->setEnabled(true);
     cmdStart->show();
     txtOperand = optMaal->isChecked() ? QStringLiteral("x") : QStringLiteral(":");
+    Oefenen = chkOefenen->isChecked() && diensten.keuze.Beschikbaar();
     ScoreOpNul();
     lblVraag2->setText(txtTafel->text());
     TimersUit();

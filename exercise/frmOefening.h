@@ -44,6 +44,8 @@ public:
 
     // The rows of the settings panel fraInstellen, to be placed in a game's layout table.
     static std::vector<Besturing> InstellingenRijen(Paneel paneel);
+    // The row the practice switch "oefen wat je nog niet kent" adds to the panel, in twips.
+    static constexpr int OefenRij = 840;
     int Nummer() const { return SpelNummer; }
 
     // The reset: the screen's load routine, also run by "Opnieuw beginnen" and "Sluiten".
@@ -125,6 +127,9 @@ protected:
     // operator from the option buttons, so a kind ticked in the open panel waits for the
     // reset too: a question never reads "35 x 5" and expects 7.
     Antwoordrecord::Soort VraagSoort() const;
+    // Whether the questions come from what the child knows (diensten.keuze) rather than
+    // from the plain draw: the practice switch as the last reset found it, like the kind.
+    bool Oefent() const { return Oefenen; }
 
     // The control `naam` of this screen's table, and the elements naam(0) .. of an array;
     // a name not in the table stops the program with the name (Opmaak::Vind).
@@ -148,6 +153,7 @@ protected:
     QRadioButton* optMaal = nullptr;
     QRadioButton* optDeel = nullptr;
     QCheckBox* chkTijd = nullptr;
+    QCheckBox* chkOefenen = nullptr;
     QPushButton* cmdSluiten = nullptr;
     QPushButton* cmdStart = nullptr;
     Etiket* lblVraag2 = nullptr;
@@ -170,6 +176,7 @@ private:
     Beeld* Openingsprent = nullptr;
     QString OpeningsBestand;
     Aftelling* Antwoordklok = nullptr;
+    bool Oefenen = false;
 
     int SpelNummer;
 };

@@ -8,6 +8,7 @@
 #include "exercise/Antwoordverslag.h"
 #include "exercise/Gezicht.h"
 #include "exercise/Knopwacht.h"
+#include "exercise/Oefenkeuze.h"
 #include "exercise/Reeksregels.h"
 #include "exercise/Scorelijn.h"
 #include "exercise/Tijdbron.h"
@@ -136,7 +137,9 @@ void frmVraagreeks::NieuweVraag()
     diensten.toeval.Herzaai();
     Tafel = static_cast<qint16>(txtTafel->text().toInt());
     const Antwoordrecord::Soort soort = VraagSoort();
-    const int trekking = Reeksregels::Trekking(diensten.toeval.Trek(), txtMaximaalGetal.toInt());
+    const int trekking =
+        Oefent() ? diensten.keuze.Kies(soort, Tafel)
+                 : Reeksregels::Trekking(diensten.toeval.Trek(), txtMaximaalGetal.toInt());
     Getal1 = soort == Antwoordrecord::Soort::Maal ? trekking : Tafel * trekking;
     lblVraag->setText(
         Reeksregels::Vraagtekst(QString::number(Getal1), txtOperand, QString::number(Tafel)));

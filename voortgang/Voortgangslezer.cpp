@@ -1,6 +1,7 @@
 #include "voortgang/Voortgangslezer.h"
 
 #include "voortgang/Csvregel.h"
+#include "voortgang/Kindnaam.h"
 #include "voortgang/Opslagschema.h"
 #include "voortgang/Opslagverbinding.h"
 
@@ -162,6 +163,50 @@ Voortgangslezer::Antwoorden(std::optional<qint64> kind, bool deel, int tafel)
     while (opdracht.next())
         antwoorden.push_back({opdracht.value(0).toLongLong(), opdracht.value(1).toInt() != 0,
                               opdracht.value(2).toLongLong()});
+    return antwoorden;
+}
+
+std::optional<QList<Kindantwoord>> Voortgangslezer::AntwoordenVan(const QString& naam,
+                                                                  qint64 voorMs)
+{
+    switch (Open()) {
+    case Stand::Leeg:
+        return QList<Kindantwoord>();
+    case Stand::Fout:
+        return std::nullopt;
+    case Stand::Open:
+        break;
+    }
+    QSqlQuery opdracht(Verbinding->Db());
+    const QString schoon = Kindnaam::Schoon(naam);
+    if (!Voer(*Verbinding, opdracht,
+              QStringLiteral("SELECT a.tijdstip_ms, a.spel, a.soort, a.tafel, a.getal, a.juist, "
+                             "a.duur_ms, a.tijd_op FROM zoruduzu_antwoord a "
+                             "JOIN zoruduzu_kind k ON k.id = a.kind "
+                             "WHERE k.sleutel = ? AND a.tijdstip_ms < ? "
+                             "ORDER BY a.tijdstip_ms, a.id"),
+              {Kindnaam::Sleutel(schoon), voorMs}, LaatsteFout))
+        return std::nullopt;
+    QList<Kindantwoord> antwoorden;
+    while (opdracht.next()) {
+        Kindantwoord a;
+        a.Naam = schoon;
+        a.TijdstipMs = opdracht.value(0).toLongLong();
+        a.Antwoord.Spel = opdracht.value(1).toInt();
+        a.Antwoord.Bewerking = opdracht.value(2).toString() == QLatin1String("deel")
+                                   ? Antwoordrecord::Soort::Deel
+                                   : Antwoordrecord::Soort::Maal;
+        a.Antwoord.Tafel = opdracht.value(3).toInt();
+        a.Antwoord.Getal = opdracht.value(4).toInt();
+        a.Antwoord.Juist = opdracht.value(5).toInt() != 0;
+        a.Antwoord.DuurMs = opdracht.value(6).toLongLong();
+        a.Antwoord.TijdOp = opdracht.value(7).toInt() != 0;
+        antwoorden.append(a);
+    }
+    if (opdracht.lastError().isValid()) {
+        LaatsteFout = opdracht.lastError().text();
+        return std::nullopt;
+    }
     return antwoorden;
 }
 

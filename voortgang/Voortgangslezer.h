@@ -1,5 +1,6 @@
 #pragma once
 
+#include "voortgang/Kindantwoord.h"
 #include "voortgang/Opslaginstellingen.h"
 #include "voortgang/Somstand.h"
 #include "voortgang/Weekverloop.h"
@@ -36,6 +37,10 @@ public:
     // The answers to one table, of one child or of the class, in time order.
     std::optional<std::vector<Weekverloop::Antwoord>> Antwoorden(std::optional<qint64> kind,
                                                                  bool deel, int tafel);
+    // The answers of the child `naam` (Kindnaam: case not counted) given before `voorMs`,
+    // oldest first: the sum, whether it was right, its time and whether the clock ran out.
+    // A child not in the store has none.
+    std::optional<QList<Kindantwoord>> AntwoordenVan(const QString& naam, qint64 voorMs);
     // Every answer, of one child or of the class, as CSV with its header line.
     bool Exporteer(QIODevice& doel, std::optional<qint64> kind = std::nullopt);
     // Deletes the child `kind` with all its answers.

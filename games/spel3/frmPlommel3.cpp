@@ -9,6 +9,7 @@
 #include "basis/Toeval.h"
 #include "exercise/Antwoordverslag.h"
 #include "exercise/Gezicht.h"
+#include "exercise/Oefenkeuze.h"
 #include "exercise/Reeksregels.h"
 #include "exercise/Scorelijn.h"
 #include "exercise/Tijdbron.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace
 {
@@ -249,10 +251,20 @@ void frmPlommel3::VulVakjesDeel()
 void frmPlommel3::VulVakjes(bool maal)
 {
     diensten.toeval.Herzaai();
-    Volgorde = static_cast<qint16>(
-        Reeksregels::Geheel(diensten.toeval.Trek(), Vakjesraster::AantalVolgordes));
+    if (Oefent()) {
+        // The sums the child should meet, a sum on two tiles at most.
+        const QVector<int> set =
+            diensten.keuze.KiesSet(Reekssoort, Tafel, Vakjesraster::AantalVakjes, 2);
+        for (int i = 0; i < Vakjesraster::AantalVakjes; ++i)
+            Vermenigvuldigers[i] = std::clamp(set.value(i, 1), 1, 10);
+    } else {
+        Volgorde = static_cast<qint16>(
+            Reeksregels::Geheel(diensten.toeval.Trek(), Vakjesraster::AantalVolgordes));
+        for (int i = 0; i < Vakjesraster::AantalVakjes; ++i)
+            Vermenigvuldigers[i] = Vakjesraster::Vermenigvuldiger(Volgorde, i);
+    }
     for (int i = 0; i < Vakjesraster::AantalVakjes; ++i)
-        txtVraag[i] = QString::number(Vakjesraster::Getal(maal, Tafel, Volgorde, i));
+        txtVraag[i] = QString::number(maal ? Vermenigvuldigers[i] : Tafel * Vermenigvuldigers[i]);
     for (int i = 0; i < Vakjesraster::AantalVakjes; ++i)
         lblVraag[i]->setText(
             Reeksregels::Vraagtekst(txtVraag[i], txtOperand, QString::number(Tafel)));
@@ -296,7 +308,7 @@ void frmPlommel3::KiesVakje(int vakje)
     Opgave.Spel = Nummer();
     Opgave.Bewerking = Reekssoort;
     Opgave.Tafel = Tafel;
-    Opgave.Getal = Vakjesraster::Vermenigvuldiger(Volgorde, vakje);
+    Opgave.Getal = Vermenigvuldigers[vakje];
     Opgave.Vraag = lblOpdracht->text();
     imgControle->hide();
     imgKlik->hide();

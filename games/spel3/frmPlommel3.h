@@ -73,6 +73,8 @@ private:
     qint32 AantalGemaakt = 0;
     qint16 GekozenVakje = 0;
     qint16 Volgorde = 0;
+    // The multiplier of each tile: from the order, or chosen for the child.
+    std::array<int, Vakjesraster::AantalVakjes> Vermenigvuldigers{};
     // The kind and table the tiles were made in: the open question is judged by them.
     Antwoordrecord::Soort Reekssoort = Antwoordrecord::Soort::Maal;
     qint16 Tafel = 0;

@@ -7,8 +7,11 @@
 #include "basis/Toetsengroep.h"
 #include "basis/Toeval.h"
 #include "exercise/Kaartregels.h"
+#include "exercise/Oefenkeuze.h"
 #include "exercise/Reeksregels.h"
 #include "exercise/Tijdbron.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -212,9 +215,14 @@ void frmPlommel5::MaakKaarten()
     diensten.toeval.Herzaai();
     LeesTafelEnSoort();
     const bool maal = Bewerking == Antwoordrecord::Soort::Maal;
-    // One multiplier from each of 1-2, 3-4, 5-6, 7-8 and 9-10.
+    // One multiplier from each of 1-2, 3-4, 5-6, 7-8 and 9-10; or five different sums the
+    // child should meet, chosen among all ten.
+    const QVector<int> gekozen =
+        Oefent() ? diensten.keuze.KiesSet(Bewerking, Tafel, AantalParen, 1) : QVector<int>();
     for (int i = 0; i < AantalParen; ++i) {
-        Vermenigvuldigers[i] = 2 * i + 1 + Reeksregels::Geheel(diensten.toeval.Trek(), 2);
+        Vermenigvuldigers[i] = Oefent()
+                                   ? std::clamp(gekozen.value(i, 2 * i + 1), 1, 10)
+                                   : 2 * i + 1 + Reeksregels::Geheel(diensten.toeval.Trek(), 2);
         const Kaartregels::Paar paar =
             Kaartregels::MaakPaar(maal, Tafel, Vermenigvuldigers[i], txtOperand);
         txtKaart1[i] = paar.vraag;

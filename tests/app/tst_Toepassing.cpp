@@ -20,7 +20,9 @@
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -29,7 +31,9 @@
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace
 {
@@ -63,6 +67,56 @@ private:
 void RuimOp()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A store that does not answer until the test lets it: what a school's server far away or
+// down looks like to the reading thread.
+struct HangendeOpslag {
+    std::mutex Slot;
+    std::condition_variable Wek;
+    bool Begonnen = false;
+    bool Los = false;
+    std::optional<QVector<Leerstand::Gedateerd>> Antwoord;
+    QString GelezenNaam;
+
+    // The reading thread holds the store as long as it waits, whatever becomes of the test.
+    static Leerstanden::Lezer Lezer(std::shared_ptr<HangendeOpslag> opslag)
+    {
+        return [opslag](const QString& naam, qint64) {
+            std::unique_lock<std::mutex> slot(opslag->Slot);
+            opslag->Begonnen = true;
+            opslag->GelezenNaam = naam;
+            opslag->Wek.notify_all();
+            opslag->Wek.wait(slot, [&opslag] { return opslag->Los; });
+            return opslag->Antwoord;
+        };
+    }
+    void LaatLos(std::optional<QVector<Leerstand::Gedateerd>> antwoord)
+    {
+        std::lock_guard<std::mutex> slot(Slot);
+        Antwoord = std::move(antwoord);
+        Los = true;
+        Wek.notify_all();
+    }
+    bool WachtOpBegin()
+    {
+        std::unique_lock<std::mutex> slot(Slot);
+        return Wek.wait_for(slot, std::chrono::seconds(10), [this] { return Begonnen; });
+    }
+};
+
+Antwoordrecord AchtKeerVijf(bool juist)
+{
+    Antwoordrecord a;
+    a.Spel = 1;
+    a.Tafel = 5;
+    a.Getal = 8;
+    a.Vraag = "8 x 5";
+    a.Oplossing = "40";
+    a.Antwoord = juist ? "40" : "0";
+    a.Juist = juist;
+    a.DuurMs = 2000;
+    return a;
 }
 
 int ZichtbareVensters()
@@ -101,6 +155,9 @@ private slots:
     void antwoordenKomenOnderDeGetypteNaam();
     void eenGespeeldAntwoordKomtAanEnGaatMetHetSpel();
     void deNaamIsDieVanBijHetOpenen();
+    void eenOpslagDieHangtHoudtHetSpelNietOp();
+    void eenOpslagDieFaaltLaatHetGeheugenVanDezeRun();
+    void eenGastKanNietOefenen();
 
 private:
     void NaarMenu();
@@ -563,6 +620,87 @@ void tst_Toepassing::deNaamIsDieVanBijHetOpenen()
     QCOMPARE(Opslag->Bewaarde.size(), 2);
     QCOMPARE(Opslag->Bewaarde[0].naam, QString("Lotte"));
     QCOMPARE(Opslag->Bewaarde[1].naam, QString("Sam"));
+}
+
+// The child's stored answers are read on a thread of their own: while the store does not
+// answer, the game opens, the practice switch works and a series is played from this run's
+// answers; once they arrive, the child's record holds the stored answers and this run's.
+void tst_Toepassing::eenOpslagDieHangtHoudtHetSpelNietOp()
+{
+    auto opslag = std::make_shared<HangendeOpslag>();
+    App->ZetGeschiedenis(HangendeOpslag::Lezer(opslag));
+    NaarMenu();
+    Naamvak()->setText("  Anna ");
+    App->Menu()->img01_Click(0);
+    frmOefening* spel = App->Spel();
+    QVERIFY(spel && spel->isVisible());
+    QVERIFY(opslag->WachtOpBegin());
+    QCOMPARE(opslag->GelezenNaam, QString("Anna"));
+
+    auto* schakelaar = spel->findChild<QCheckBox*>("chkOefenen");
+    QVERIFY(schakelaar->isEnabled());
+    spel->findChild<QAction*>("mnuInstellen")->trigger();
+    QTest::mouseClick(schakelaar, Qt::LeftButton, {}, QPoint(8, schakelaar->height() / 2));
+    QTest::mouseClick(spel->findChild<QPushButton*>("cmdSluiten"), Qt::LeftButton);
+    Toeval->Trekkingen = {0.5, 0.5, 0.5};
+    QTest::mouseClick(spel->findChild<QPushButton*>("cmdStart"), Qt::LeftButton);
+    QVERIFY(spel->findChild<QLabel*>("lblVraag")->isVisible());
+    Verslag->Noteer(AchtKeerVijf(false));
+    const Leerstand* stand = App->Kinderen().Van("anna").get();
+    QCOMPARE(stand->Model().Antwoorden(Leermodel::Soort::Maal, 5, 8), 1);
+    QVERIFY(!App->Kinderen().Gelezen("Anna"));
+
+    QSignalSpy klaar(&App->Kinderen(), &Leerstanden::LezenKlaar);
+    QVector<Leerstand::Gedateerd> opgeslagen;
+    for (int i = 0; i < 3; ++i)
+        opgeslagen.append({1000LL * i, AchtKeerVijf(i == 2)});
+    opslag->LaatLos(opgeslagen);
+    QVERIFY(klaar.wait(10000));
+    QCOMPARE(klaar.first().at(1).toBool(), true);
+    QVERIFY(App->Kinderen().Gelezen("ANNA"));
+    // The same record, now the three stored answers and the one of this run.
+    QCOMPARE(App->Kinderen().Van("Anna").get(), stand);
+    QCOMPARE(stand->Model().Antwoorden(Leermodel::Soort::Maal, 5, 8), 4);
+    QVERIFY(stand->Staat(Leermodel::Soort::Maal, 5).HerhalingVan(8));
+}
+
+// A store that cannot be read leaves the child's record with this run's answers, kept for
+// the next game of the same child.
+void tst_Toepassing::eenOpslagDieFaaltLaatHetGeheugenVanDezeRun()
+{
+    auto opslag = std::make_shared<HangendeOpslag>();
+    App->ZetGeschiedenis(HangendeOpslag::Lezer(opslag));
+    NaarMenu();
+    Naamvak()->setText("Sam");
+    App->Menu()->img01_Click(0);
+    QSignalSpy klaar(&App->Kinderen(), &Leerstanden::LezenKlaar);
+    Verslag->Noteer(AchtKeerVijf(false));
+    opslag->LaatLos(std::nullopt);
+    QVERIFY(klaar.wait(10000));
+    QCOMPARE(klaar.first().at(1).toBool(), false);
+    QVERIFY(!App->Kinderen().Gelezen("Sam"));
+    emit App->Spel()->AfsluitenGekozen();
+    RuimOp();
+    App->Menu()->img01_Click(1);
+    Verslag->Noteer(AchtKeerVijf(true));
+    const Leerstand* stand = App->Kinderen().Van("sam").get();
+    QCOMPARE(stand->Model().Antwoorden(Leermodel::Soort::Maal, 5, 8), 2);
+    // Read once per run: the second game did not ask the store again.
+    QCOMPARE(klaar.size(), 1);
+}
+
+// Without a name the switch stays off, and nothing is kept of the guest.
+void tst_Toepassing::eenGastKanNietOefenen()
+{
+    NaarMenu();
+    Naamvak()->setText("   ");
+    App->Menu()->img01_Click(2);
+    auto* schakelaar = App->Spel()->findChild<QCheckBox*>("chkOefenen");
+    QVERIFY(!schakelaar->isEnabled());
+    QCOMPARE(schakelaar->toolTip(), QString("Tik eerst je naam in op het menu."));
+    Verslag->Noteer(AchtKeerVijf(false));
+    QVERIFY(!App->Kinderen().Van("   "));
+    QVERIFY(Opslag->Bewaarde.isEmpty());
 }
 
 QTEST_MAIN(tst_Toepassing)

@@ -2,6 +2,7 @@
 
 #include "exercise/Diensten.h"
 #include "fakes/NepGeluid.h"
+#include "fakes/NepKeuze.h"
 #include "fakes/NepMeldingen.h"
 #include "fakes/NepSpeler.h"
 #include "fakes/NepTijd.h"
@@ -18,7 +19,7 @@
 
 // Everything a game screen needs from outside, faked: scripted draws, recorded boxes and
 // sounds, a real music holder on a player that plays nothing, time the test sets, and the
-// judged answers kept as the screen handed them on.
+// judged answers kept as the screen handed them on, and the practice choices scripted.
 struct Spelomgeving {
     NepToeval toeval;
     NepMeldingen meldingen;
@@ -26,8 +27,9 @@ struct Spelomgeving {
     NepSpeler speler;
     NepTijd tijd;
     NepVerslag verslag;
+    NepKeuze keuze;
     frmMuziek muziek{speler, toeval};
-    Diensten diensten{toeval, meldingen, geluid, muziek, tijd, verslag};
+    Diensten diensten{toeval, meldingen, geluid, muziek, tijd, verslag, keuze};
 };
 
 // The texts of the named labels of a screen, joined by blanks: a line as the child reads it,

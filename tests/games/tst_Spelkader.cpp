@@ -210,6 +210,9 @@ void tst_Spelkader::paneel()
     QFETCH(int, klokY);
     Maak(nummer);
     auto* paneel = Vind<Kader>("fraInstellen");
+    // The practice switch's row lies above "Sluiten" (tst_Oefenschakelaar).
+    hoogte += frmOefening::OefenRij;
+    sluitenY += frmOefening::OefenRij;
     QCOMPARE(paneel->geometry(), QRect(32, 8, 193, hoogte / 15));
     QCOMPARE(paneel->Titel(), QString("Instellingen"));
     QCOMPARE(paneel->Achtergrond(), QColor(255, 255, 192));

@@ -1,0 +1,77 @@
+#include "leren/Oefenadvies.h"
+
+#include <QtTest>
+
+namespace
+{
+
+using Soort = Leermodel::Soort;
+
+void Geef(Leermodel& model, Soort soort, int tafel, int getal, bool juist, int keer)
+{
+    static qint64 moment = 0;
+    for (int i = 0; i < keer; ++i) {
+        Antwoordrecord a;
+        a.Bewerking = soort;
+        a.Tafel = tafel;
+        a.Getal = getal;
+        a.Juist = juist;
+        a.DuurMs = juist ? 1200 : 4000;
+        model.Verwerk(a, ++moment);
+    }
+}
+
+} // namespace
+
+// The sums to practise next: those met and not known yet, the weakest first, a few at most.
+class tst_Oefenadvies : public QObject
+{
+    Q_OBJECT
+private slots:
+    void zwaksteEerstGekendeEnNooitGevraagdeNiet();
+    void hoogstens_data();
+    void hoogstens();
+};
+
+void tst_Oefenadvies::zwaksteEerstGekendeEnNooitGevraagdeNiet()
+{
+    Leermodel model;
+    Geef(model, Soort::Maal, 7, 8, false, 3);
+    Geef(model, Soort::Deel, 6, 4, false, 1);
+    Geef(model, Soort::Maal, 2, 3, true, 30);
+    const QVector<Oefenadvies::Som> lijst = Oefenadvies::Volgende(model);
+    QCOMPARE(lijst.size(), 2);
+    QCOMPARE(lijst[0].Vraag(), QString("8 x 7"));
+    QCOMPARE(lijst[1].Vraag(), QString("24 : 6"));
+    QVERIFY(lijst[0].Kans < lijst[1].Kans);
+    QCOMPARE(lijst[0].Kans, model.KansJuist(Soort::Maal, 7, 8));
+    QVERIFY(model.KansJuist(Soort::Maal, 2, 3) >= Oefenadvies::Gekend);
+    QVERIFY(Oefenadvies::Volgende(Leermodel()).isEmpty());
+}
+
+void tst_Oefenadvies::hoogstens_data()
+{
+    QTest::addColumn<int>("hoogstens");
+    QTest::addColumn<int>("lengte");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("5") << 5 << 5;
+    QTest::newRow("meer dan er zijn") << 20 << 8;
+}
+
+void tst_Oefenadvies::hoogstens()
+{
+    QFETCH(int, hoogstens);
+    QFETCH(int, lengte);
+    Leermodel model;
+    for (int getal = 1; getal <= 8; ++getal)
+        Geef(model, Soort::Maal, 9, getal, false, getal);
+    const QVector<Oefenadvies::Som> lijst = Oefenadvies::Volgende(model, hoogstens);
+    QCOMPARE(lijst.size(), lengte);
+    // Most often wrong, the weakest: 8, 7, 6, ...
+    for (int i = 0; i < lijst.size(); ++i)
+        QCOMPARE(lijst[i].Getal, 8 - i);
+}
+
+QTEST_GUILESS_MAIN(tst_Oefenadvies)
+#include "tst_Oefenadvies.moc"
