@@ -1,5 +1,7 @@
 #include "voortgang/Tafelrooster.h"
 
+#include "leren/Leermodel.h"
+
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLocale>
@@ -86,7 +88,15 @@ QColor Tafelrooster::Kleur(Celoordeel::Toestand toestand)
     return {};
 }
 
-QString Tafelrooster::Uitleg(const Somstand& som)
+QString Tafelrooster::Schatting(const Leermodel& model, const Somstand& som)
+{
+    const Leermodel::Soort soort = som.Deel ? Leermodel::Soort::Deel : Leermodel::Soort::Maal;
+    return QStringLiteral("volgens het model: %1 % kans op juist, %2 % binnen 3 s")
+        .arg(qRound(100 * model.KansJuist(soort, som.Tafel, som.Getal)))
+        .arg(qRound(100 * model.KansVlot(soort, som.Tafel, som.Getal)));
+}
+
+QString Tafelrooster::Uitleg(const Somstand& som, const Leermodel* model)
 {
     QStringList regels{som.Vraag()};
     if (som.Aantal == 0) {
@@ -106,11 +116,14 @@ QString Tafelrooster::Uitleg(const Somstand& som)
     regels << QStringLiteral("laatst gevraagd op %1")
                   .arg(QDateTime::fromMSecsSinceEpoch(som.LaatstMs)
                            .toString(QStringLiteral("dd-MM-yyyy HH:mm")));
+    // The state stays the last line: the grid's colour says it.
+    if (model)
+        regels << Schatting(*model, som);
     regels << Celoordeel::Naam(Celoordeel::Oordeel(som.Laatste));
     return regels.join(QLatin1Char('\n'));
 }
 
-void Tafelrooster::Vul(const QList<Somstand>& sommen)
+void Tafelrooster::Vul(const QList<Somstand>& sommen, const Leermodel* model)
 {
     QList<const Somstand*> per(100, nullptr);
     for (const Somstand& s : sommen)
@@ -131,7 +144,7 @@ void Tafelrooster::Vul(const QList<Somstand>& sommen)
                 cel->setTextAlignment(Qt::AlignCenter);
                 setItem(tafel - 1, getal - 1, cel);
             }
-            const QString uitleg = Uitleg(s);
+            const QString uitleg = Uitleg(s, model);
             cel->setText(Teken(stand));
             cel->setData(Qt::AccessibleTextRole,
                          QStringLiteral("%1, %2").arg(s.Vraag(), Celoordeel::Naam(stand)));

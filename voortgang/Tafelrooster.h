@@ -2,6 +2,8 @@
 
 #include "voortgang/Celoordeel.h"
 
+class Leermodel;
+
 #include <QTableWidget>
 
 // The ten tables by the ten multipliers of one kind, each sum coloured and marked by how it
@@ -14,8 +16,8 @@ public:
     explicit Tafelrooster(bool deel, QWidget* ouder = nullptr);
 
     // Shows `sommen` (those of the other kind are passed over); sums not among them are
-    // not asked yet.
-    void Vul(const QList<Somstand>& sommen);
+    // not asked yet. With the model of one child, each asked sum's figures add its estimate.
+    void Vul(const QList<Somstand>& sommen, const Leermodel* model = nullptr);
     bool Deel() const { return Deling; }
     Celoordeel::Toestand Stand(int tafel, int getal) const;
     // The figures of the sum in row tafel - 1, column getal - 1, as its tool tip has them.
@@ -24,8 +26,11 @@ public:
     static QColor Kleur(Celoordeel::Toestand toestand);
     // The mark in the cell: none, a cross, one tick, two ticks.
     static QString Teken(Celoordeel::Toestand toestand);
-    // The tool tip of one sum: how often asked and right, its last answers, its state.
-    static QString Uitleg(const Somstand& som);
+    // The tool tip of one sum: how often asked and right, its last answers, its state, and
+    // with a child's model what it expects of the next answer.
+    static QString Uitleg(const Somstand& som, const Leermodel* model = nullptr);
+    // The model's estimate of a sum as the figures show it.
+    static QString Schatting(const Leermodel& model, const Somstand& som);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

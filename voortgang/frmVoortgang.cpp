@@ -1,5 +1,7 @@
 #include "voortgang/frmVoortgang.h"
 
+#include "leren/Leermodel.h"
+#include "leren/Oefenadvies.h"
 #include "voortgang/Celoordeel.h"
 #include "voortgang/Tafelrooster.h"
 #include "voortgang/Voortgangsexport.h"
@@ -29,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QValueAxis>
+#include <limits>
 
 namespace
 {
@@ -226,6 +229,11 @@ void frmVoortgang::Bouw()
     lblCel->setMinimumHeight(fontMetrics().height() * 2);
     lblCel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCel->setWordWrap(true);
+    lblOefenen = new QLabel;
+    lblOefenen->setObjectName(QStringLiteral("lblOefenen"));
+    lblOefenen->setTextFormat(Qt::PlainText);
+    lblOefenen->setWordWrap(true);
+    lblOefenen->hide();
 
     cboSoort = new QComboBox;
     cboSoort->setObjectName(QStringLiteral("cboSoort"));
@@ -280,6 +288,7 @@ void frmVoortgang::Bouw()
     rechts->addLayout(legende);
     rechts->addWidget(regel);
     rechts->addWidget(lblCel);
+    rechts->addWidget(lblOefenen);
     rechts->addLayout(onder, 1);
 
     auto* hoofd = new QHBoxLayout(this);
@@ -384,9 +393,29 @@ void frmVoortgang::ToonKeuze()
     if (!gelezen)
         ToonFout();
     const QList<Somstand> sommen = gelezen.value_or(QList<Somstand>());
-    tblMaal->Vul(sommen);
-    tblDeel->Vul(sommen);
+    // One child's estimates, from all of the child's answers in order.
+    std::optional<Leermodel> model;
+    if (kind) {
+        if (const auto antwoorden =
+                Lezer->AntwoordenVan(naam, std::numeric_limits<qint64>::max())) {
+            model.emplace();
+            for (const Kindantwoord& a : *antwoorden)
+                model->Verwerk(a.Antwoord, a.TijdstipMs);
+        }
+    }
+    tblMaal->Vul(sommen, model ? &*model : nullptr);
+    tblDeel->Vul(sommen, model ? &*model : nullptr);
     lblCel->clear();
+    lblOefenen->setVisible(model.has_value());
+    if (model) {
+        QStringList volgende;
+        for (const Oefenadvies::Som& som : Oefenadvies::Volgende(*model))
+            volgende << QStringLiteral("%1 (%2 %)").arg(som.Vraag()).arg(qRound(100 * som.Kans));
+        lblOefenen->setText(QStringLiteral("Nu oefenen: ") +
+                            (volgende.isEmpty()
+                                 ? QStringLiteral("niets: wat gevraagd werd, kent het kind")
+                                 : volgende.join(QStringLiteral(", "))));
+    }
 
     lstZwakste->clear();
     for (const Somstand& s : Celoordeel::Zwakste(sommen)) {

@@ -19,8 +19,9 @@ class Voortgangslezer;
 
 // The overview for a teacher or a parent: every child with the day last played and its
 // number of answers, and for one child or the whole class the two grids of sums, the course
-// of one table over the weeks and the ten weakest sums; export to CSV, and deleting a
-// child's answers after a question.
+// of one table over the weeks and the ten weakest sums; for one child also the estimate of
+// each sum and the sums to practise next; export to CSV, and deleting a child's answers after
+// a question.
 class frmVoortgang : public QWidget
 {
     Q_OBJECT
@@ -67,6 +68,7 @@ private:
     Tafelrooster* tblMaal = nullptr;
     Tafelrooster* tblDeel = nullptr;
     QLabel* lblCel = nullptr;
+    QLabel* lblOefenen = nullptr;
     QComboBox* cboSoort = nullptr;
     QComboBox* cboTafel = nullptr;
     QChartView* grfVerloop = nullptr;

@@ -34,6 +34,7 @@ private slots:
     void trekkingDoorDeKeuze();
     void pasNaSluitenAan();
     void uitIsDeOudeTrekking();
+    void eenGekozenTegelWordtZoGenoteerd();
 
 private:
     void Maak(int nummer);
@@ -327,6 +328,22 @@ void tst_Oefenschakelaar::uitIsDeOudeTrekking()
     QCOMPARE(omgeving->toeval.Herzaaiingen, 10);
     QVERIFY(omgeving->keuze.Gevraagd.isEmpty());
     QCOMPARE(omgeving->verslag.Genoteerd.size(), 10);
+}
+
+// A tile of game 3 chosen for the child is judged and handed on as the sum it shows.
+void tst_Oefenschakelaar::eenGekozenTegelWordtZoGenoteerd()
+{
+    Maak(3);
+    omgeving->keuze.Sets = {QVector<int>{3, 8, 1, 8, 3, 2, 4, 6, 7, 9}};
+    Schakel(true);
+    QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
+    QTest::mouseClick(Vind<QWidget>("picVraag(1)"), Qt::LeftButton);
+    QCOMPARE(Vind<QLabel>("lblOpdracht")->text(), QString("8 x 5"));
+    QTest::keyClicks(Vind<QWidget>("txtAntwoord"), "40");
+    QTest::mouseClick(Vind<QPushButton>("cmdControleer"), Qt::LeftButton);
+    QCOMPARE(omgeving->verslag.Genoteerd.size(), 1);
+    QCOMPARE(omgeving->verslag.Genoteerd[0].Getal, 8);
+    QVERIFY(omgeving->verslag.Genoteerd[0].Juist);
 }
 
 QTEST_MAIN(tst_Oefenschakelaar)

@@ -2,6 +2,7 @@
 
 #include "fakes/NepToeval.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace
@@ -34,6 +35,7 @@ private slots:
     void herbouwIsAlsOpnieuwGevoerd();
     void ongeldigAntwoordVerandertNiets_data();
     void ongeldigAntwoordVerandertNiets();
+    void eenSchooljaarIsSnelHerbouwd();
 };
 
 // An answer to a question of the plain draw counts as a choice and an answer: a wrong one
@@ -127,6 +129,24 @@ void tst_Leerstand::ongeldigAntwoordVerandertNiets()
     stand.Verwerk(Som(Soort::Maal, tafel, getal, false), 1000);
     for (int t = 1; t <= 10; ++t)
         QCOMPARE(stand.Staat(Soort::Maal, t), Keuzestaat());
+}
+
+// A school year of one child, 20,000 answers over every table and kind, is replayed in a
+// moment on the reading thread: well under the time a game takes to open.
+void tst_Leerstand::eenSchooljaarIsSnelHerbouwd()
+{
+    QVector<Leerstand::Gedateerd> antwoorden;
+    for (int i = 0; i < 20000; ++i)
+        antwoorden.append({60000LL * i, Som(i % 7 ? Soort::Maal : Soort::Deel, i / 2000 + 1,
+                                            (i * 7) % 10 + 1, i % 5 != 0)});
+    Leerstand stand;
+    QElapsedTimer klok;
+    klok.start();
+    stand.Herbouw(antwoorden);
+    const qint64 ms = klok.elapsed();
+    qInfo("20000 answers replayed in %lld ms", ms);
+    QVERIFY2(ms < 500, qPrintable(QString::number(ms)));
+    QCOMPARE(stand.Staat(Soort::Maal, 1).Teller() + stand.Staat(Soort::Deel, 1).Teller(), 2000);
 }
 
 QTEST_GUILESS_MAIN(tst_Leerstand)

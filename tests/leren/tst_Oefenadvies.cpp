@@ -1,6 +1,7 @@
 #include "leren/Oefenadvies.h"
 
 #include <QtTest>
+#include <algorithm>
 
 namespace
 {
@@ -68,9 +69,15 @@ void tst_Oefenadvies::hoogstens()
         Geef(model, Soort::Maal, 9, getal, false, getal);
     const QVector<Oefenadvies::Som> lijst = Oefenadvies::Volgende(model, hoogstens);
     QCOMPARE(lijst.size(), lengte);
-    // Most often wrong, the weakest: 8, 7, 6, ...
-    for (int i = 0; i < lijst.size(); ++i)
-        QCOMPARE(lijst[i].Getal, 8 - i);
+    // The weakest first, and none left out that is weaker than one listed.
+    QList<double> kansen;
+    for (int getal = 1; getal <= 8; ++getal)
+        kansen << model.KansJuist(Soort::Maal, 9, getal);
+    std::sort(kansen.begin(), kansen.end());
+    for (int i = 0; i < lijst.size(); ++i) {
+        QCOMPARE(lijst[i].Tafel, 9);
+        QCOMPARE(lijst[i].Kans, kansen[i]);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Oefenadvies)

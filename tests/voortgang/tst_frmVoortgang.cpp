@@ -1,4 +1,5 @@
 #include "Testopslag.h"
+#include "leren/Leermodel.h"
 #include "voortgang/Opslagverbinding.h"
 #include "voortgang/Tafelrooster.h"
 #include "voortgang/Voortgangslezer.h"
@@ -40,6 +41,7 @@ private slots:
     void wissenAlleenNaBevestiging();
     void exporterenVanKindOfKlas();
     void onleesbareOpslagWordtGemeld();
+    void schattingEnOefenlijstVanEenKind();
 
 private:
     template <class W> W* Vind(const char* naam) const
@@ -334,6 +336,53 @@ void tst_frmVoortgang::onleesbareOpslagWordtGemeld()
     // The overview never sets the file aside: that is for the writer.
     QVERIFY(QFile::exists(Instellingen.Bestand));
     QCOMPARE(QDir(Map->path()).entryList(QDir::Files).filter(QStringLiteral("kapot")).size(), 0);
+}
+
+// For one child, every asked sum's figures add what the child's model expects of the next
+// answer, in the tool tip and the figures line; a short list names the sums to practise
+// next, the weakest first. The class has no model: neither shows there.
+void tst_frmVoortgang::schattingEnOefenlijstVanEenKind()
+{
+    Open();
+    auto* oefenen = Vind<QLabel>("lblOefenen");
+    auto* maal = Vind<Tafelrooster>("tblMaal");
+    QVERIFY(oefenen->isHidden());
+    QVERIFY(!maal->Uitleg(5, 7).contains(QStringLiteral("volgens het model")));
+
+    KiesRij(QStringLiteral("Piet"));
+    // Piet's answers, in the order they were kept.
+    Leermodel model;
+    const std::tuple<int, int, bool, int, bool> antwoorden[] = {
+        {5, 7, false, 2000, false}, {5, 7, false, 2000, false}, {5, 7, true, 2000, false},
+        {3, 2, true, 1000, false},  {3, 2, true, 1000, false},  {3, 2, true, 1000, false},
+        {4, 4, true, 5000, false},  {5, 7, true, 1000, true}};
+    qint64 moment = QDateTime::currentMSecsSinceEpoch();
+    for (const auto& [tafel, getal, juist, duur, deel] : antwoorden)
+        model.Verwerk(::Antwoord(tafel, getal, juist, duur, deel), moment++);
+    const auto procent = [&model](int tafel, int getal) {
+        return qRound(100 * model.KansJuist(Leermodel::Soort::Maal, tafel, getal));
+    };
+    const QString zeven = maal->Uitleg(5, 7);
+    QVERIFY2(zeven.contains(
+                 QStringLiteral("volgens het model: %1 % kans op juist, ").arg(procent(5, 7))),
+             qPrintable(zeven));
+    QVERIFY(procent(5, 7) < procent(3, 2));
+    // Not asked: nothing to estimate.
+    QVERIFY(!maal->Uitleg(6, 6).contains(QStringLiteral("volgens het model")));
+    // The figures line below the grids, for the keyboard.
+    maal->setFocus();
+    maal->setCurrentCell(4, 6);
+    QVERIFY(Vind<QLabel>("lblCel")->text().contains(QStringLiteral("volgens het model")));
+
+    QVERIFY(oefenen->isVisible());
+    QVERIFY2(
+        oefenen->text().startsWith(QStringLiteral("Nu oefenen: 7 x 5 (%1 %)").arg(procent(5, 7))),
+        qPrintable(oefenen->text()));
+    QCOMPARE(oefenen->textFormat(), Qt::PlainText);
+
+    KiesRij(QStringLiteral("De hele klas"));
+    QVERIFY(oefenen->isHidden());
+    QVERIFY(!maal->Uitleg(5, 7).contains(QStringLiteral("volgens het model")));
 }
 
 QTEST_MAIN(tst_frmVoortgang)
