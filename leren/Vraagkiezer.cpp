@@ -51,6 +51,19 @@ QVector<double> Gekanteld(const QVector<double>& kansen, const QVector<double>& 
 
 Vraagkiezer::Vraagkiezer(const Leermodel& model, Toeval& toeval) : Model(model), Bron(toeval) {}
 
+bool Vraagkiezer::LaatstePlaatsBezet(const Keuzestaat& staat,
+                                     const Keuzestaat::Herhaling& herhaling)
+{
+    for (const Keuzestaat::Herhaling& ander : staat.Herhalingen())
+        if (ander.Getal != herhaling.Getal && ander.Uiterlijk <= herhaling.Uiterlijk)
+            return true;
+    for (int getal = 1; getal <= 10; ++getal)
+        if (getal != herhaling.Getal && !staat.HerhalingVan(getal) &&
+            staat.LaatstGekozen(getal) + Rondgang <= herhaling.Uiterlijk)
+            return true;
+    return false;
+}
+
 double Vraagkiezer::Wachtfactor(int wachten)
 {
     if (wachten <= 0)
@@ -133,12 +146,12 @@ int Vraagkiezer::Kies(Keuzestaat& staat, Leermodel::Soort soort, int tafel)
     }
     if (langst)
         return kiezen(langst);
-    if (dringend && dringend->Uiterlijk <= index)
-        return kiezen(dringend->Getal);
-
-    // An open window: spread evenly over the places left in it.
-    if (dringend && dringend->Vroegst <= index &&
-        Bron.Trek() * (dringend->Uiterlijk - index + 1) < 1.0)
+    // A re-ask comes at the end of its window, four others after the answer: a meeting
+    // spaced wider lasts longer, and the simulated child needs fewer questions than with the
+    // re-asks spread over the window. It comes earlier in the window when that last place
+    // is wanted by another re-ask or by a sum left out too long.
+    if (dringend && (dringend->Uiterlijk <= index ||
+                     (dringend->Vroegst <= index && LaatstePlaatsBezet(staat, *dringend))))
         return kiezen(dringend->Getal);
 
     QVector<double> gewichten(10, 0.0);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "leren/Keuzestaat.h"
 #include "leren/Leermodel.h"
 
 #include <QVector>
 
-class Keuzestaat;
 class Toeval;
 
 // Chooses the next question of a table from what the child knows: most often a sum the child
@@ -45,6 +45,9 @@ public:
                                      const QVector<double>& gewichten, double doel);
 
 private:
+    // Whether the last place of `herhaling`'s window is wanted by another re-ask or by a sum
+    // that would by then have waited `Rondgang` questions.
+    static bool LaatstePlaatsBezet(const Keuzestaat& staat, const Keuzestaat::Herhaling& herhaling);
     QVector<double> Kansen(Leermodel::Soort soort, int tafel) const;
     int Trek(const QVector<double>& verdeling);
 

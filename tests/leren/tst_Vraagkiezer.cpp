@@ -5,7 +5,9 @@
 #include "fakes/NepToeval.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 #include <cmath>
 #include <random>
@@ -116,6 +118,7 @@ private slots:
     void nooitTweeKeerNaElkaar();
     void herhalingNaTweeTotVierAndere_data();
     void herhalingNaTweeTotVierAndere();
+    void herhalingWijktVoorEenSomDieTeLangWachtte();
     void kindDatSteedsMistKrijgtHetTerugReeksNaReeks();
     void elkeSomBinnenVierReeksen_data();
     void elkeSomBinnenVierReeksen();
@@ -227,16 +230,17 @@ void tst_Vraagkiezer::nooitTweeKeerNaElkaar()
 // answer lets it go.
 void tst_Vraagkiezer::herhalingNaTweeTotVierAndere_data()
 {
-    QTest::addColumn<QList<double>>("vensterTrekkingen");
+    QTest::addColumn<QList<double>>("trekkingen");
     QTest::addColumn<int>("andere");
-    QTest::newRow("eerste plaats") << QList<double>{0.3} << 2;
-    QTest::newRow("tweede plaats") << QList<double>{0.4, 0.45} << 3;
-    QTest::newRow("laatste plaats") << QList<double>{0.99, 0.99} << 4;
+    // At the end of its window, whatever the draws of the questions between.
+    QTest::newRow("lage trekkingen") << QList<double>{0.0, 0.1, 0.2, 0.1} << 4;
+    QTest::newRow("middelste trekkingen") << QList<double>{0.5, 0.5, 0.5, 0.5} << 4;
+    QTest::newRow("hoge trekkingen") << QList<double>{0.99, 0.9, 0.99, 0.9} << 4;
 }
 
 void tst_Vraagkiezer::herhalingNaTweeTotVierAndere()
 {
-    QFETCH(QList<double>, vensterTrekkingen);
+    QFETCH(QList<double>, trekkingen);
     QFETCH(int, andere);
     const Leermodel model;
     NepToeval toeval;
@@ -246,11 +250,7 @@ void tst_Vraagkiezer::herhalingNaTweeTotVierAndere()
     toeval.Trekkingen = {0.0};
     const int gemist = kiezer.Kies(staat, Soort::Maal, 6);
     staat.NoteerAntwoord(gemist, false);
-    // Two drawn questions, then each open place costs a window draw, and a drawn question
-    // after a window draw that says "not yet".
-    toeval.Trekkingen = {0.5, 0.5};
-    for (double r : vensterTrekkingen)
-        toeval.Trekkingen << r << 0.5;
+    toeval.Trekkingen = trekkingen;
     QVector<int> getallen;
     for (int i = 0; i <= andere; ++i)
         getallen.append(kiezer.Kies(staat, Soort::Maal, 6));
@@ -267,6 +267,29 @@ void tst_Vraagkiezer::herhalingNaTweeTotVierAndere()
     QVERIFY2(plaats >= 2 && plaats <= 4, qPrintable(QString::number(plaats)));
     staat.NoteerAntwoord(gemist, true);
     QVERIFY(!staat.HerhalingVan(gemist));
+}
+
+// When a sum left out for a whole round wants the last place of a re-ask's window, the
+// re-ask comes earlier in its window instead of a place late.
+void tst_Vraagkiezer::herhalingWijktVoorEenSomDieTeLangWachtte()
+{
+    const Leermodel model;
+    NepToeval toeval;
+    Vraagkiezer kiezer(model, toeval);
+    // 40 questions chosen, 5 the last; 1 last chosen at 14, so it must come at 44.
+    QJsonArray laatst{14, 30, 31, 32, 39, 33, 34, 35, 36, 37};
+    Keuzestaat staat = Keuzestaat::UitJson(QJsonObject{
+        {"gekozen", 40}, {"vorige", 5}, {"laatst", laatst}, {"herhalingen", QJsonArray()}});
+    QCOMPARE(staat.Teller(), 40);
+    staat.NoteerAntwoord(5, false);
+    QCOMPARE(staat.HerhalingVan(5)->Uiterlijk, 44);
+    // Draws near 1 pass over sum 1, which the draw would favour.
+    toeval.Trekkingen = {0.999, 0.999, 0.999, 0.999, 0.999};
+    QVector<int> getallen;
+    for (int i = 0; i < 5; ++i)
+        getallen.append(kiezer.Kies(staat, Soort::Maal, 6));
+    QCOMPARE(getallen.indexOf(5), 2);
+    QCOMPARE(getallen.last(), 1);
 }
 
 // A child who keeps missing 8 meets it again after two to four others, series after series,
