@@ -115,7 +115,7 @@ frmGebruik::frmGebruik(QWidget* ouder)
     setWindowTitle("   " + Productgegevens::Maker() + " - " + Productgegevens::Slogan());
     Vlak->ZetKleur(Grijs);
     setCentralWidget(Vlak);
-    Opmaak::PasToe(Vlak, Indeling());
+    Opmaak::PasToe(Vlak->Ontwerp(), Indeling());
     auto* sluit = Opmaak::Vind<QPushButton>(Vlak, "cmdSluit");
     KnopOmloop::Op(sluit);
     connect(sluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);

@@ -82,32 +82,34 @@ QPixmap Plaatjes::Leeg(QSize maat, qreal schaal)
 namespace
 {
 
-void Verloop(QPainter& schilder)
+void Verloop(QPainter& schilder, const QRect& vlak)
 {
-    QLinearGradient verloop(0, 580, 850, 0);
+    QLinearGradient verloop(vlak.bottomLeft() + QPoint(0, 1), vlak.topRight() + QPoint(1, 0));
     verloop.setColorAt(0.0, QColor(235, 246, 255));
     verloop.setColorAt(0.55, QColor(176, 214, 245));
     verloop.setColorAt(1.0, QColor(104, 164, 226));
-    schilder.fillRect(QRect(0, 0, 850, 580), verloop);
+    schilder.fillRect(vlak, verloop);
 }
 
 } // namespace
 
-void Plaatjes::TekenAchtergrond(QPainter& schilder)
+void Plaatjes::TekenAchtergrond(QPainter& schilder, const QRect& vlak)
 {
-    // At the design size it is the one picture drawn once, as it always was: a gradient
-    // filled into part of a screen may round a colour level differently.
-    if (schilder.deviceTransform().m11() == 1.0) {
-        static const QPixmap achtergrond = [] {
-            QPixmap vlak(850, 580);
-            QPainter op(&vlak);
-            Verloop(op);
-            return vlak;
+    // The design's own gradient at the design size is the one picture drawn once, as it
+    // always was: a gradient filled into part of a screen may round a colour level
+    // differently.
+    const QRect ontwerp(0, 0, 850, 580);
+    if (vlak == ontwerp && schilder.deviceTransform().m11() == 1.0) {
+        static const QPixmap achtergrond = [&ontwerp] {
+            QPixmap beeld(ontwerp.size());
+            QPainter op(&beeld);
+            Verloop(op, ontwerp);
+            return beeld;
         }();
         schilder.drawPixmap(0, 0, achtergrond);
         return;
     }
-    Verloop(schilder);
+    Verloop(schilder, vlak);
 }
 
 qreal Plaatjes::Schermschaal()

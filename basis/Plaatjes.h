@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -29,11 +30,11 @@ public:
     // "leraar.gif" as variant 2: "leraar@2x.gif".
     static QString VariantNaam(const QString& bestand, int variant);
 
-    // The 850 x 580 light-blue gradient, lightest at the bottom left, darkest at the top
-    // right, from the painter's origin. On screens drawn larger it is drawn straight onto
-    // the screen, not kept as a picture: smooth at any scale and no memory (1.76 times as
-    // large, a picture of it would take 6 MiB).
-    static void TekenAchtergrond(QPainter& schilder);
+    // The light-blue gradient over `vlak`, lightest at its bottom left, darkest at its top
+    // right; the design's is 850 x 580 from the painter's origin. On screens drawn larger it
+    // is drawn straight onto the screen, not kept as a picture: smooth at any scale and no
+    // memory (1.76 times as large, a picture of it would take 6 MiB).
+    static void TekenAchtergrond(QPainter& schilder, const QRect& vlak);
 
     // A transparent picture of `maat` design pixels to draw on in design pixels, as fine
     // as device pixel ratio `schaal`: what a screen draws in code stays sharp however

@@ -150,7 +150,7 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
 {
     for (Besturing& rij : InstellingenRijen(paneel))
         tabel.push_back(std::move(rij));
-    Opmaak::PasToe(Vlak, tabel);
+    Opmaak::PasToe(Vlak->Ontwerp(), tabel);
 
     fraInstellen = Vind<Kader>("fraInstellen");
     scrTafels = Vind<QScrollBar>("scrTafels");
@@ -170,7 +170,7 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
 
     // The eyes are a picture box: above the game's pictures and labels. The panel lies
     // above everything in its corner, "Starten" included.
-    Picture1 = new Ogen(Vlak);
+    Picture1 = new Ogen(Vlak->Ontwerp());
     fraInstellen->raise();
 }
 

@@ -28,6 +28,8 @@ private slots:
     void menuMetDeuntjeskeuze();
     void spellen_data();
     void spellen();
+    void spelInEenBreedVenster_data();
+    void spelInEenBreedVenster();
     void hulpvenster();
     void splashOvereenkomstEnAfscheid();
     void berichtvenster();
@@ -54,9 +56,13 @@ bool BuitenSpeelvlak(const QWidget* venster, const QWidget* w)
 }
 
 // Every control of `venster` that shows now lies in the design area, measured from the
-// top-left corner of the window's client area.
+// design area's top-left corner: the top-left corner of the window's client area, or where
+// a larger window puts the design.
 void ControleerZichtbare(QWidget* venster, const char* toestand)
 {
+    const auto* vlak = venster->findChild<Achtergrondvlak*>();
+    const QWidget* ontwerp = vlak ? vlak->Ontwerp() : venster;
+    const QPoint hoek = ontwerp->mapTo(venster, QPoint());
     for (QWidget* w : venster->findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(venster))
             continue;
@@ -65,10 +71,12 @@ void ControleerZichtbare(QWidget* venster, const char* toestand)
             buiten = buiten || BuitenSpeelvlak(venster, deel);
         if (buiten)
             continue;
-        const QRect vak(w->mapTo(venster, QPoint()), w->size());
-        // The client area and the menu bar run the width of the window, whatever it is.
-        if (qobject_cast<Achtergrondvlak*>(w) || qobject_cast<QMenuBar*>(w)) {
-            QVERIFY2(vak.top() >= 0 && vak.top() < Ontwerp.bottom(), qPrintable(w->objectName()));
+        const QRect vak(w->mapTo(venster, QPoint()) - hoek, w->size());
+        // The client area, its design area and the menu bar run to the edges of the
+        // window, whatever it is.
+        if (qobject_cast<Achtergrondvlak*>(w) || w == ontwerp || qobject_cast<QMenuBar*>(w)) {
+            const int boven = w->mapTo(venster, QPoint()).y();
+            QVERIFY2(boven >= 0 && boven < Ontwerp.bottom(), qPrintable(w->objectName()));
             continue;
         }
         if (w->parentWidget() && qobject_cast<QMenuBar*>(w->parentWidget()))
@@ -122,8 +130,9 @@ void tst_Ontwerpvlak::spellen()
     spel->cmdStart_Click();
     ControleerZichtbare(spel.get(), "playing");
     // The result list appears at the end of a series.
+    const QWidget* ontwerp = static_cast<Achtergrondvlak*>(spel->centralWidget())->Ontwerp();
     for (QTreeWidget* lijst : spel->findChildren<QTreeWidget*>()) {
-        const QRect vak(lijst->mapTo(spel.get(), QPoint()), lijst->size());
+        const QRect vak(lijst->mapTo(ontwerp, QPoint()), lijst->size());
         QVERIFY2(Ontwerp.contains(vak), qPrintable(lijst->objectName()));
     }
     // The game menu opens below the menu bar.
@@ -131,6 +140,49 @@ void tst_Ontwerpvlak::spellen()
     for (QMenu* menu : balk->findChildren<QMenu*>())
         QVERIFY2(balk->height() + menu->sizeHint().height() <= Ontwerp.height(),
                  qPrintable(menu->title()));
+}
+
+void tst_Ontwerpvlak::spelInEenBreedVenster_data()
+{
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<bool>("verloop");
+    QTest::newRow("game 1: gradient") << 1 << true;
+    QTest::newRow("game 2: grey") << 2 << false;
+    QTest::newRow("game 6: gradient") << 6 << true;
+}
+
+// A wide window holds the design in its middle, every control where the design has it;
+// the screen's backdrop covers the whole window, and the help window stands where it
+// stands relative to the design.
+void tst_Ontwerpvlak::spelInEenBreedVenster()
+{
+    QFETCH(int, nummer);
+    QFETCH(bool, verloop);
+    Omgeving omgeving;
+    std::unique_ptr<frmOefening> spel(MaakSpel(nummer, omgeving.diensten));
+    spel->setAttribute(Qt::WA_DeleteOnClose, false);
+    spel->setWindowState(Qt::WindowNoState);
+    spel->setGeometry(0, 0, 1100, 640);
+    spel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(spel.get()));
+    auto* vlak = static_cast<Achtergrondvlak*>(spel->centralWidget());
+    QCOMPARE(vlak->width(), 1100);
+    const QPoint hoek = vlak->Ontwerp()->pos();
+    QCOMPARE(hoek, Schaal::Ontwerphoek(vlak->size()));
+    QCOMPARE(hoek.x(), 125);
+    QVERIFY(hoek.y() > 0);
+    spel->cmdStart_Click();
+    ControleerZichtbare(spel.get(), "playing in a wide window");
+
+    const QImage beeld = vlak->grab().toImage();
+    const QColor grijs(224, 224, 224);
+    for (const QPoint& rand : {QPoint(2, 2), QPoint(1097, 2), QPoint(2, vlak->height() - 3),
+                               QPoint(1097, vlak->height() - 3)})
+        QCOMPARE(beeld.pixelColor(rand) == grijs, !verloop);
+
+    frmHelp* hulp = frmHelp::Open(nummer, spel.get());
+    QCOMPARE(hulp->pos(), hoek + QPoint(3000 / 15, 2400 / 15));
+    delete hulp;
 }
 
 void tst_Ontwerpvlak::hulpvenster()

@@ -17,6 +17,8 @@ private slots:
     void factorVoorHetBeschikbareVlak();
     void eigenSchaalOfEenBureauDatAlSchaaltKrijgtNiets_data();
     void eigenSchaalOfEenBureauDatAlSchaaltKrijgtNiets();
+    void ontwerpStaatInHetMidden_data();
+    void ontwerpStaatInHetMidden();
     void xftDpiUitDeHulpbronnen_data();
     void xftDpiUitDeHulpbronnen();
     void plaatjeVoorDeSchaal_data();
@@ -95,6 +97,29 @@ void tst_Schaal::eigenSchaalOfEenBureauDatAlSchaaltKrijgtNiets()
     // A screen as small as the design adds nothing either.
     omgeving.beschikbaar = QSize(800, 600);
     QVERIFY(!Schaal::Kies(omgeving));
+}
+
+void tst_Schaal::ontwerpStaatInHetMidden_data()
+{
+    QTest::addColumn<QSize>("vlak");
+    QTest::addColumn<QPoint>("hoek");
+    // Client areas in design pixels, as the windows have them below their menu bar.
+    QTest::newRow("800x600 screen: nothing moves") << QSize(800, 531) << QPoint(0, 0);
+    QTest::newRow("the design exactly") << QSize(850, 580) << QPoint(0, 0);
+    QTest::newRow("one pixel more: rounds down") << QSize(851, 581) << QPoint(0, 0);
+    QTest::newRow("1366x768 at 1.24, a game") << QSize(1101, 581) << QPoint(125, 0);
+    QTest::newRow("1366x768 at 1.24, the menu") << QSize(1101, 601) << QPoint(125, 10);
+    QTest::newRow("1920x1080 at 1.76") << QSize(1090, 594) << QPoint(120, 7);
+    QTest::newRow("wide but low: only across") << QSize(1000, 500) << QPoint(75, 0);
+    QTest::newRow("narrow but high: only down") << QSize(600, 900) << QPoint(0, 160);
+    QTest::newRow("1920x1080 at scale 1") << QSize(1920, 1030) << QPoint(535, 225);
+}
+
+void tst_Schaal::ontwerpStaatInHetMidden()
+{
+    QFETCH(QSize, vlak);
+    QFETCH(QPoint, hoek);
+    QCOMPARE(Schaal::Ontwerphoek(vlak), hoek);
 }
 
 void tst_Schaal::xftDpiUitDeHulpbronnen_data()

@@ -44,7 +44,7 @@ private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
     QLabel* Blauw(int j) { return Vind<QLabel>(QString("lblKaart1(%1)").arg(j)); }
     QLabel* Geel(int j) { return Vind<QLabel>(QString("lblKaart2(%1)").arg(j)); }
-    QWidget* Vlak() { return scherm->centralWidget(); }
+    QWidget* Vlak() { return Ontwerpvlak(scherm); }
     QPoint Midden(QWidget* w) { return w->geometry().center(); }
     // Where the question and the answer of multiplier i + 1 lie in the arrangement dealt.
     int PlekVraag(int i) const;
@@ -204,7 +204,7 @@ void tst_frmPlommel6::opmaakEnTekenvolgorde()
     }
 
     // Labels: the one listed earlier lies above.
-    const QObjectList stapel = Vlak()->children();
+    const QObjectList stapel = Blauw(9)->parentWidget()->children();
     QVERIFY(stapel.indexOf(Vind<QLabel>("lblScore2")) > stapel.indexOf(Blauw(9)));
     QVERIFY(stapel.indexOf(Blauw(9)) > stapel.indexOf(Geel(0)));
 
