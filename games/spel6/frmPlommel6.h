@@ -38,13 +38,17 @@ public:
     void ZetSleper(Sleper sleper);
 
     // The picture that follows the pointer while a card is dragged, and the point of it that
-    // the pointer's tip holds (the drag's hot spot, negative: the picture hangs below the
-    // tip), for a card taken at `gegrepen` in its own coordinates.
+    // the pointer's tip holds (the drag's hot spot), for a card taken at `gegrepen` in its
+    // own coordinates: the place where the child took the card stays under the pointer.
     struct Sleepbeeld {
         QPixmap beeld;
         QPoint grijppunt;
     };
     static Sleepbeeld MaakSleepbeeld(Etiket* kaart, QPoint gegrepen);
+    // The dragged card as its frame and its text only, every pixel either solid or clear:
+    // the card under it shows through, also on a desktop that can only cut a window to a
+    // shape and cannot blend it.
+    static QPixmap Omtrek(Etiket* kaart);
 
     // Hidden state fields: the questions and answers of multipliers 1 to 10, and the drag:
     // the answer (tag) and position of the dragged question card, the caption and position

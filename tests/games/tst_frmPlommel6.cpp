@@ -37,8 +37,8 @@ private slots:
     void dropNaastDeKaarten();
     void heelSpelTotTienPunten();
     void doelkaartToontZich();
-    void sleepbeeldLaatHetDoelZien_data();
-    void sleepbeeldLaatHetDoelZien();
+    void sleepbeeldBlijftOnderDeWijzer_data();
+    void sleepbeeldBlijftOnderDeWijzer();
 
 private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
@@ -483,7 +483,7 @@ void tst_frmPlommel6::doelkaartToontZich()
 // screen's device pixel ratio, and hangs from the pointer's tip so that it never covers the
 // answer card under the tip, wherever the child took the card and wherever on the answer
 // card the tip is.
-void tst_frmPlommel6::sleepbeeldLaatHetDoelZien_data()
+void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer_data()
 {
     QTest::addColumn<int>("blauw");
     QTest::addColumn<QPoint>("gegrepen");
@@ -492,7 +492,10 @@ void tst_frmPlommel6::sleepbeeldLaatHetDoelZien_data()
     QTest::newRow("onderaan, rechtsonder genomen") << 9 << QPoint(162, 38);
 }
 
-void tst_frmPlommel6::sleepbeeldLaatHetDoelZien()
+// The dragged card keeps the point where the child took it under the pointer, and is drawn
+// as its frame and outline letters, every pixel solid or clear: held over an answer card,
+// that card's number stays in view, also without a compositor.
+void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer()
 {
     QFETCH(int, blauw);
     QFETCH(QPoint, gegrepen);
@@ -504,19 +507,53 @@ void tst_frmPlommel6::sleepbeeldLaatHetDoelZien()
         QVERIFY(qAbs(schaal - qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) < 0.01);
     const frmPlommel6::Sleepbeeld sleep =
         frmPlommel6::MaakSleepbeeld(static_cast<Etiket*>(kaart), gegrepen);
+    QCOMPARE(sleep.grijppunt, gegrepen);
     QCOMPARE(sleep.beeld.devicePixelRatio(), schaal);
     QCOMPARE(sleep.beeld.deviceIndependentSize().toSize(), kaart->size());
     QCOMPARE(sleep.beeld.size(), (QSizeF(kaart->size()) * schaal).toSize());
-    QCOMPARE(sleep.beeld.toImage(), kaart->grab().toImage());
 
-    for (int j : {PlekAntwoord(4), PlekAntwoord(7), 0, 9}) {
-        const QRect doel = Geel(j)->geometry();
-        for (const QPoint& tip : {doel.topLeft(), doel.topRight(), doel.center(), doel.bottomLeft(),
-                                  doel.bottomRight()}) {
-            const QRect beeld(tip - sleep.grijppunt, kaart->size());
-            QVERIFY2(!beeld.intersects(doel),
-                     qPrintable(QString("card %1, tip at %2,%3").arg(j).arg(tip.x()).arg(tip.y())));
+    const QImage beeld = sleep.beeld.toImage().convertToFormat(QImage::Format_ARGB32);
+    int vol = 0;
+    for (int y = 0; y < beeld.height(); ++y) {
+        for (int x = 0; x < beeld.width(); ++x) {
+            const int alfa = qAlpha(beeld.pixel(x, y));
+            QVERIFY2(alfa == 0 || alfa == 255, qPrintable(QString("%1,%2").arg(x).arg(y)));
+            vol += alfa == 255;
         }
+    }
+    // The black line and the blue band of the frame, the corners included.
+    const int band = qRound(3 * schaal);
+    for (const QPoint& hoek : {QPoint(0, 0), QPoint(beeld.width() - 1, beeld.height() - 1)})
+        QCOMPARE(beeld.pixelColor(hoek), QColor(Qt::black));
+    QCOMPARE(beeld.pixelColor(qRound(schaal) + band / 2, beeld.height() / 2), QColor(0, 0, 255));
+    // Letters, but far less than a card: most of it is clear.
+    const int binnen = (beeld.width() - 2 * band) * (beeld.height() - 2 * band);
+    QVERIFY(vol > 2 * (beeld.width() + beeld.height()) * band);
+    QVERIFY2(vol < beeld.width() * beeld.height() - binnen * 3 / 4,
+             qPrintable(QString::number(vol)));
+
+    // Over the answer card it would take, the card's own text stays at least two-thirds in
+    // view, wherever the letters fall: held over its middle and a little to either side.
+    QLabel* doel = Geel(PlekAntwoord(7));
+    const QImage onder = doel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor tekstkleur = doel->palette().color(QPalette::WindowText);
+    for (int verschuiving : {-20, 0, 20}) {
+        const QPoint links =
+            doel->rect().center() - kaart->rect().center() + QPoint(verschuiving, 0);
+        int tekst = 0, zichtbaar = 0;
+        for (int y = 0; y < onder.height(); ++y) {
+            for (int x = 0; x < onder.width(); ++x) {
+                if (onder.pixelColor(x, y) != tekstkleur)
+                    continue;
+                ++tekst;
+                const QPoint erboven = QPoint(x, y) - (QPointF(links) * schaal).toPoint();
+                if (!beeld.rect().contains(erboven) || qAlpha(beeld.pixel(erboven)) == 0)
+                    ++zichtbaar;
+            }
+        }
+        QVERIFY(tekst > 0);
+        QVERIFY2(zichtbaar * 3 >= tekst * 2,
+                 qPrintable(QString("%1 of %2 at %3").arg(zichtbaar).arg(tekst).arg(verschuiving)));
     }
 }
 
