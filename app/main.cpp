@@ -1,5 +1,6 @@
 #include "app/Toepassing.h"
 #include "basis/BerichtVenster.h"
+#include "basis/Kinderstijl.h"
 #include "basis/KlokToeval.h"
 #include "basis/Schaal.h"
 #include "basis/X11Kleurentabel.h"
@@ -22,7 +23,8 @@ int main(int argc, char* argv[])
     // Before the first window: a screenshot then shows message boxes and help windows.
     X11Kleurentabel::Installeer(&toepassing);
     QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Fusion, with marks, arrows and sliders a child's hand can hit.
+    QApplication::setStyle(new Kinderstijl);
 
     KlokToeval toeval;
     BerichtVenster berichten;
