@@ -17,7 +17,12 @@ QImage Lees(const QString& bestand)
     if (!Paden::IsBestand(bestand))
         return {};
     QImageReader lezer(bestand);
-    return lezer.read();
+    const QImage beeld = lezer.read();
+    // A palette picture with soft edges (a PNG with an alpha per colour) as the plain
+    // colours it is drawn with: Qt 6.4 crashes scaling such a palette picture smoothly.
+    return beeld.format() == QImage::Format_Indexed8 && beeld.hasAlphaChannel()
+               ? beeld.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+               : beeld;
 }
 
 } // namespace
@@ -43,14 +48,25 @@ QPixmap Plaatjes::Laad(const QString& bestand)
     return Laad(bestand, Schermschaal());
 }
 
+QString Plaatjes::ZachteVariantNaam(const QString& bestand, int variant)
+{
+    const QString naam = VariantNaam(bestand, variant);
+    const QFileInfo info(naam);
+    return info.suffix().isEmpty()
+               ? naam + QStringLiteral(".png")
+               : naam.left(naam.size() - info.suffix().size()) + QStringLiteral("png");
+}
+
 QPixmap Plaatjes::Laad(const QString& bestand, qreal schaal)
 {
     const int variant = Variant(schaal);
-    if (variant > 1) {
-        const QString groot = VariantNaam(bestand, variant);
-        if (Paden::IsBestand(groot) && Paden::IsBestand(bestand)) {
-            // Only the header of the design-size file is read, for its size.
-            const QSize ontwerp = QImageReader(bestand).size();
+    if (variant > 1 && Paden::IsBestand(bestand)) {
+        // Only the header of the design-size file is read, for its size.
+        const QSize ontwerp = QImageReader(bestand).size();
+        for (const QString& groot :
+             {ZachteVariantNaam(bestand, variant), VariantNaam(bestand, variant)}) {
+            if (!Paden::IsBestand(groot))
+                continue;
             QImage beeld = Lees(groot);
             if (!beeld.isNull() && ontwerp.isValid() && beeld.size() == ontwerp * variant) {
                 beeld.setDevicePixelRatio(variant);

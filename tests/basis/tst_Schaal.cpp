@@ -25,6 +25,8 @@ private slots:
     void plaatjeVoorDeSchaal();
     void plaatjeValtTerugOpDeOntwerpmaat_data();
     void plaatjeValtTerugOpDeOntwerpmaat();
+    void zachtePngGaatVoor_data();
+    void zachtePngGaatVoor();
     void leegPlaatjeHoudtZijnOntwerpmaat();
 };
 
@@ -162,6 +164,8 @@ void tst_Schaal::plaatjeVoorDeSchaal()
     QCOMPARE(Plaatjes::VariantNaam("/x/Beeld/leraar.gif", 2), QString("/x/Beeld/leraar@2x.gif"));
     QCOMPARE(Plaatjes::VariantNaam("/x/Beeld/dieren3.jpg", 3), QString("/x/Beeld/dieren3@3x.jpg"));
     QCOMPARE(Plaatjes::VariantNaam("/x/Beeld/dieren3.jpg", 1), QString("/x/Beeld/dieren3.jpg"));
+    QCOMPARE(Plaatjes::ZachteVariantNaam("/x/Beeld/leraar.gif", 3),
+             QString("/x/Beeld/leraar@3x.png"));
 }
 
 namespace
@@ -220,6 +224,58 @@ void tst_Schaal::plaatjeValtTerugOpDeOntwerpmaat()
     // Whichever is loaded, it takes the design size on the screen.
     QCOMPARE(plaatje.deviceIndependentSize(), QSizeF(6, 4));
     QCOMPARE(plaatje.toImage().pixelColor(0, 0), ratio == 2 ? QColor(Qt::blue) : QColor(Qt::red));
+}
+
+// A larger drawing with soft edges (kaart@2x.png beside kaart.bmp) goes before one of the
+// design-size file's kind; whichever is broken or of the wrong size is passed over.
+void tst_Schaal::zachtePngGaatVoor_data()
+{
+    QTest::addColumn<QString>("png");   // what stands at kaart@2x.png
+    QTest::addColumn<QString>("eigen"); // what stands at kaart@2x.bmp
+    QTest::addColumn<QColor>("kleur");  // of the picture loaded
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("both: the PNG") << "goed"
+                                   << "goed" << QColor(Qt::green) << 2;
+    QTest::newRow("PNG only") << "goed"
+                              << "" << QColor(Qt::green) << 2;
+    QTest::newRow("PNG broken: its own kind") << "kapot"
+                                              << "goed" << QColor(Qt::blue) << 2;
+    QTest::newRow("PNG of the wrong size: its own kind") << "scheef"
+                                                         << "goed" << QColor(Qt::blue) << 2;
+    QTest::newRow("PNG broken, no other: the design size") << "kapot"
+                                                           << "" << QColor(Qt::red) << 1;
+}
+
+void tst_Schaal::zachtePngGaatVoor()
+{
+    QFETCH(QString, png);
+    QFETCH(QString, eigen);
+    QFETCH(QColor, kleur);
+    QFETCH(int, ratio);
+    QTemporaryDir map;
+    const QString pad = map.filePath("kaart.bmp");
+    QImage rood(QSize(6, 4), QImage::Format_RGB32);
+    rood.fill(Qt::red);
+    QVERIFY(rood.save(pad, "BMP"));
+    const auto zet = [&map](const QString& naam, const QString& wat, const QColor& kleur,
+                            const char* soort) {
+        const QString doel = map.filePath(naam);
+        if (wat == "kapot") {
+            QFile f(doel);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("geen plaatje");
+        } else if (!wat.isEmpty()) {
+            QImage beeld(wat == "scheef" ? QSize(12, 9) : QSize(12, 8), QImage::Format_ARGB32);
+            beeld.fill(kleur);
+            QVERIFY(beeld.save(doel, soort));
+        }
+    };
+    zet("kaart@2x.png", png, Qt::green, "PNG");
+    zet("kaart@2x.bmp", eigen, Qt::blue, "BMP");
+    const QPixmap plaatje = Plaatjes::Laad(pad, 1.76);
+    QCOMPARE(plaatje.devicePixelRatio(), double(ratio));
+    QCOMPARE(plaatje.deviceIndependentSize(), QSizeF(6, 4));
+    QCOMPARE(plaatje.toImage().pixelColor(0, 0), kleur);
 }
 
 void tst_Schaal::leegPlaatjeHoudtZijnOntwerpmaat()
