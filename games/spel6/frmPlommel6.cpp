@@ -141,6 +141,13 @@ frmPlommel6::frmPlommel6(const Diensten& d, QWidget* ouder) : frmKaartspel(6, d,
     lblKaart2 = VindReeks<Etiket>("lblKaart2", AantalKaarten);
     auto* hand = Vind<Beeld>("curHand");
     hand->setPixmap(Handwijzer::Teken(hand->devicePixelRatioF()));
+    Sleepkaart = new Beeld(hand->parentWidget());
+    Sleepkaart->setObjectName(QStringLiteral("Sleepkaart"));
+    Sleepkaart->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Sleepkaart->hide();
+    Wijzer = [] { return QCursor::pos(); };
+    tmrSlepen.setInterval(16);
+    connect(&tmrSlepen, &QTimer::timeout, this, &frmPlommel6::tmrSlepen_Timer);
     for (int j = 0; j < AantalKaarten; ++j) {
         connect(lblKaart1[j], &Etiket::MuisNeer, this, [this, j] { lblKaart1_MouseDown(j); });
         lblKaart2[j]->setAcceptDrops(true);
@@ -173,9 +180,7 @@ QPixmap frmPlommel6::Omtrek(Etiket* kaart)
     // As fine as the card itself: the picture has the card's size on the screen.
     QPixmap beeld = Plaatjes::Leeg(kaart->size(), kaart->devicePixelRatioF());
     QPainter schilder(&beeld);
-    // No blended edge anywhere: a desktop without a compositor shows a half-transparent
-    // pixel as a solid one over black.
-    schilder.setRenderHint(QPainter::Antialiasing, false);
+    schilder.setRenderHint(QPainter::Antialiasing);
     const QColor blauw = kaart->palette().color(QPalette::Window);
     const QRect vak(QPoint(), kaart->size());
     Randlijn::Vast(schilder, vak, 1, Qt::black);
@@ -212,13 +217,21 @@ QPixmap frmPlommel6::Omtrek(Etiket* kaart)
 
 void frmPlommel6::SleepMetQt(Etiket* kaart)
 {
-    // The card stays in its place; a picture of it follows the pointer.
-    const Sleepbeeld sleep = MaakSleepbeeld(kaart, kaart->mapFromGlobal(QCursor::pos()));
+    // The card stays in its place; the screen draws its picture under the pointer, so the
+    // platform's picture is a single clear pixel (without one Qt would show its own).
+    QPixmap leeg(1, 1);
+    leeg.fill(Qt::transparent);
     auto* slepen = new QDrag(kaart);
     slepen->setMimeData(Sleepgegevens());
-    slepen->setPixmap(sleep.beeld);
-    slepen->setHotSpot(sleep.grijppunt);
+    slepen->setPixmap(leeg);
+    slepen->setHotSpot(QPoint());
     slepen->exec(Qt::MoveAction);
+}
+
+void frmPlommel6::tmrSlepen_Timer()
+{
+    QWidget* vlak = Sleepkaart->parentWidget();
+    Sleepkaart->move(vlak->mapFromGlobal(Wijzer ? Wijzer() : QPoint()) - Grijppunt);
 }
 
 void frmPlommel6::KaartenWeg()
@@ -295,7 +308,19 @@ void frmPlommel6::lblKaart1_MouseDown(int index)
     WisTeken();
     txtKeuze = Tag1[index];
     txtIndex1 = QString::number(index);
-    Slepen(lblKaart1[index]);
+    Etiket* kaart = lblKaart1[index];
+    const Sleepbeeld sleep =
+        MaakSleepbeeld(kaart, kaart->mapFromGlobal(Wijzer ? Wijzer() : QPoint()));
+    Grijppunt = sleep.grijppunt;
+    Sleepkaart->setPixmap(sleep.beeld);
+    Sleepkaart->resize(kaart->size());
+    tmrSlepen_Timer();
+    Sleepkaart->show();
+    Sleepkaart->raise();
+    tmrSlepen.start();
+    Slepen(kaart);
+    tmrSlepen.stop();
+    Sleepkaart->hide();
 }
 
 void frmPlommel6::lblKaart2_DragOver(int index)

@@ -39,6 +39,7 @@ private slots:
     void doelkaartToontZich();
     void sleepbeeldBlijftOnderDeWijzer_data();
     void sleepbeeldBlijftOnderDeWijzer();
+    void sleepkaartVolgtDeWijzer();
 
 private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
@@ -493,8 +494,8 @@ void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer_data()
 }
 
 // The dragged card keeps the point where the child took it under the pointer, and is drawn
-// as its frame and outline letters, every pixel solid or clear: held over an answer card,
-// that card's number stays in view, also without a compositor.
+// as its frame and outline letters: held over an answer card, that card's number stays in
+// view.
 void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer()
 {
     QFETCH(int, blauw);
@@ -514,13 +515,9 @@ void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer()
 
     const QImage beeld = sleep.beeld.toImage().convertToFormat(QImage::Format_ARGB32);
     int vol = 0;
-    for (int y = 0; y < beeld.height(); ++y) {
-        for (int x = 0; x < beeld.width(); ++x) {
-            const int alfa = qAlpha(beeld.pixel(x, y));
-            QVERIFY2(alfa == 0 || alfa == 255, qPrintable(QString("%1,%2").arg(x).arg(y)));
-            vol += alfa == 255;
-        }
-    }
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            vol += qAlpha(beeld.pixel(x, y)) >= 128;
     // The black line and the blue band of the frame, the corners included.
     const int band = qRound(3 * schaal);
     for (const QPoint& hoek : {QPoint(0, 0), QPoint(beeld.width() - 1, beeld.height() - 1)})
@@ -547,7 +544,7 @@ void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer()
                     continue;
                 ++tekst;
                 const QPoint erboven = QPoint(x, y) - (QPointF(links) * schaal).toPoint();
-                if (!beeld.rect().contains(erboven) || qAlpha(beeld.pixel(erboven)) == 0)
+                if (!beeld.rect().contains(erboven) || qAlpha(beeld.pixel(erboven)) < 128)
                     ++zichtbaar;
             }
         }
@@ -555,6 +552,44 @@ void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer()
         QVERIFY2(zichtbaar * 3 >= tekst * 2,
                  qPrintable(QString("%1 of %2 at %3").arg(zichtbaar).arg(tekst).arg(verschuiving)));
     }
+}
+
+// While a card is dragged, its picture stands in the screen above every control, with the
+// point where the child took it under the pointer, following it at every tick; it goes
+// when the drag ends, dropped or not.
+void tst_frmPlommel6::sleepkaartVolgtDeWijzer()
+{
+    Start();
+    scherm->mnuInstellen_Click();
+    QLabel* kaart = Blauw(3);
+    const QPoint gegrepen(30, 20);
+    QPoint wijzer = kaart->mapToGlobal(gegrepen);
+    scherm->Wijzer = [&wijzer] { return wijzer; };
+    auto* sleepkaart = Vind<QLabel>("Sleepkaart");
+    QVERIFY(sleepkaart->isHidden());
+    QWidget* vlak = kaart->parentWidget();
+    bool gezien = false;
+    scherm->ZetSleper([&](Etiket* gesleept) {
+        QCOMPARE(gesleept, static_cast<QLabel*>(kaart));
+        QVERIFY(sleepkaart->isVisible());
+        QCOMPARE(sleepkaart->geometry(), kaart->geometry());
+        QCOMPARE(sleepkaart->pixmap().toImage(),
+                 frmPlommel6::Omtrek(static_cast<Etiket*>(kaart)).toImage());
+        // Above everything, the settings panel included, and no target of clicks or drops.
+        QCOMPARE(vlak->children().last(), static_cast<QObject*>(sleepkaart));
+        QVERIFY(sleepkaart->testAttribute(Qt::WA_TransparentForMouseEvents));
+        for (QLabel* doel : {Geel(0), Geel(9)}) {
+            wijzer = doel->mapToGlobal(doel->rect().center());
+            scherm->tmrSlepen_Timer();
+            QCOMPARE(sleepkaart->pos(), doel->geometry().center() - gegrepen);
+            QVERIFY(scherm->tmrSlepen.isActive());
+        }
+        gezien = true;
+    });
+    QTest::mousePress(kaart, Qt::LeftButton, {}, gegrepen);
+    QVERIFY(gezien);
+    QVERIFY(sleepkaart->isHidden());
+    QVERIFY(!scherm->tmrSlepen.isActive());
 }
 
 QTEST_MAIN(tst_frmPlommel6)
