@@ -178,6 +178,8 @@ void frmOefening::ZetOpeningsprent(const char* naam, const QString& bestand)
 {
     Openingsprent = Vind<Beeld>(naam);
     OpeningsBestand = bestand;
+    // A scene as opening picture continues to the edges of the window.
+    Vlak->ZetUitloop(Openingsprent);
 }
 
 void frmOefening::KoppelKlok(Aftelling& klok, QLabel* lblTijd, QWidget* klokbeeld)
