@@ -5,6 +5,7 @@
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
+#include "basis/Achtergrondvlak.h"
 #include "basis/Etiket.h"
 #include "basis/Opmaak.h"
 #include "exercise/frmOefening.h"
@@ -411,8 +412,12 @@ void tst_Toepassing::hulpBlijftNaAfsluitenVoorHetMenu()
         if (auto* venster = qobject_cast<frmHelp*>(w))
             hulp << venster;
     QCOMPARE(hulp.size(), 2);
-    for (const auto& venster : hulp)
+    // Where they stand relative to the game's design, however the window puts it.
+    const QPoint plaats = spel->findChild<Achtergrondvlak*>()->Ontwerp()->pos() + QPoint(200, 160);
+    for (const auto& venster : hulp) {
         QCOMPARE(venster->windowHandle()->transientParent(), spel->windowHandle());
+        QCOMPARE(venster->pos(), plaats);
+    }
 
     emit spel->AfsluitenGekozen();
     RuimOp();
@@ -424,7 +429,7 @@ void tst_Toepassing::hulpBlijftNaAfsluitenVoorHetMenu()
         QVERIFY(venster->tmrVeld.isActive());
     }
     // They keep their place.
-    QCOMPARE(hulp.first()->pos(), QPoint(200, 160));
+    QCOMPARE(hulp.first()->pos(), plaats);
 }
 
 // The farewell's tick ends the program at once: every window gone, help too, music off.
