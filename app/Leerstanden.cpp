@@ -32,30 +32,37 @@ std::shared_ptr<Leerstand> Leerstanden::Van(const QString& naam)
         return nullptr;
     const QString sleutel = Kindnaam::Sleutel(schoon);
     auto plaats = Kinderen.find(sleutel);
-    if (plaats != Kinderen.end())
-        return plaats->Stand;
-    Kind kind;
-    kind.Stand = std::make_shared<Leerstand>();
-    Kinderen.insert(sleutel, kind);
-    if (Lees) {
+    if (plaats == Kinderen.end()) {
+        Kind kind;
+        kind.Stand = std::make_shared<Leerstand>();
         // Everything stored before now; what comes later this run is kept in DezeRun.
-        const qint64 voor = QDateTime::currentMSecsSinceEpoch();
-        std::weak_ptr<Brievenbus> bus = Bus;
-        std::thread([lees = Lees, bus, sleutel, schoon, voor] {
-            std::optional<QVector<Leerstand::Gedateerd>> opgeslagen = lees(schoon, voor);
-            QCoreApplication* toepassing = QCoreApplication::instance();
-            if (!toepassing || bus.expired())
-                return;
-            QMetaObject::invokeMethod(
-                toepassing,
-                [bus, sleutel, schoon, opgeslagen = std::move(opgeslagen)] {
-                    if (const std::shared_ptr<Brievenbus> b = bus.lock(); b && b->Ontvanger)
-                        b->Ontvanger->Aangekomen(sleutel, schoon, opgeslagen);
-                },
-                Qt::QueuedConnection);
-        }).detach();
+        kind.Begin = QDateTime::currentMSecsSinceEpoch();
+        plaats = Kinderen.insert(sleutel, kind);
     }
-    return kind.Stand;
+    // A server that was down at the child's last game may be back.
+    if (Lees && !plaats->Gelezen && !plaats->Bezig)
+        BeginLezen(sleutel, schoon);
+    return plaats->Stand;
+}
+
+void Leerstanden::BeginLezen(const QString& sleutel, const QString& naam)
+{
+    Kind& kind = Kinderen[sleutel];
+    kind.Bezig = true;
+    std::weak_ptr<Brievenbus> bus = Bus;
+    std::thread([lees = Lees, bus, sleutel, naam, voor = kind.Begin] {
+        std::optional<QVector<Leerstand::Gedateerd>> opgeslagen = lees(naam, voor);
+        QCoreApplication* toepassing = QCoreApplication::instance();
+        if (!toepassing || bus.expired())
+            return;
+        QMetaObject::invokeMethod(
+            toepassing,
+            [bus, sleutel, naam, opgeslagen = std::move(opgeslagen)] {
+                if (const std::shared_ptr<Brievenbus> b = bus.lock(); b && b->Ontvanger)
+                    b->Ontvanger->Aangekomen(sleutel, naam, opgeslagen);
+            },
+            Qt::QueuedConnection);
+    }).detach();
 }
 
 void Leerstanden::Noteer(const QString& naam, const Antwoordrecord& antwoord)
@@ -85,6 +92,7 @@ void Leerstanden::Aangekomen(const QString& sleutel, const QString& naam,
     auto plaats = Kinderen.find(sleutel);
     if (plaats == Kinderen.end())
         return;
+    plaats->Bezig = false;
     if (opgeslagen) {
         plaats->Stand->Herbouw(*opgeslagen + plaats->DezeRun);
         plaats->Gelezen = true;

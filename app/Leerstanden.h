@@ -31,7 +31,8 @@ public:
     void ZetLezer(Lezer lezer) { Lees = std::move(lezer); }
 
     // The record of the child `naam`, made (and its reading begun) if this is the child's
-    // first game of the run; null for an empty name, a guest.
+    // first game of the run, and read again if the last reading failed; null for an empty
+    // name, a guest.
     std::shared_ptr<Leerstand> Van(const QString& naam);
     // One judged answer of the child `naam`, given now.
     void Noteer(const QString& naam, const Antwoordrecord& antwoord);
@@ -48,9 +49,14 @@ private:
     struct Kind {
         std::shared_ptr<Leerstand> Stand;
         QVector<Leerstand::Gedateerd> DezeRun;
+        qint64 Begin = 0; // stored before this moment; later ones are in DezeRun
+        bool Bezig = false;
         bool Gelezen = false;
     };
     struct Brievenbus;
+
+    // Starts reading the stored answers of the child under `sleutel` on a thread of its own.
+    void BeginLezen(const QString& sleutel, const QString& naam);
 
     void Aangekomen(const QString& sleutel, const QString& naam,
                     const std::optional<QVector<Leerstand::Gedateerd>>& opgeslagen);

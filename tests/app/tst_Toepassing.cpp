@@ -670,7 +670,8 @@ void tst_Toepassing::eenOpslagDieHangtHoudtHetSpelNietOp()
 }
 
 // A store that cannot be read leaves the child's record with this run's answers, kept for
-// the next game of the same child.
+// the next game of the same child, which tries the store again: once it answers, the record
+// holds the stored answers and every answer of this run, each once.
 void tst_Toepassing::eenOpslagDieFaaltLaatHetGeheugenVanDezeRun()
 {
     auto opslag = std::make_shared<HangendeOpslag>();
@@ -686,12 +687,27 @@ void tst_Toepassing::eenOpslagDieFaaltLaatHetGeheugenVanDezeRun()
     QVERIFY(!App->Kinderen().Gelezen("Sam"));
     emit App->Spel()->AfsluitenGekozen();
     RuimOp();
+    {
+        std::lock_guard<std::mutex> slot(opslag->Slot);
+        opslag->Los = false;
+        opslag->Begonnen = false;
+    }
     App->Menu()->img01_Click(1);
+    QVERIFY(opslag->WachtOpBegin());
     Verslag->Noteer(AchtKeerVijf(true));
     const Leerstand* stand = App->Kinderen().Van("sam").get();
     QCOMPARE(stand->Model().Antwoorden(Leermodel::Soort::Maal, 5, 8), 2);
-    // Read once per run: the second game did not ask the store again.
-    QCOMPARE(klaar.size(), 1);
+
+    opslag->LaatLos(QVector<Leerstand::Gedateerd>{{1000, AchtKeerVijf(false)}});
+    QVERIFY(klaar.wait(10000));
+    QCOMPARE(klaar.size(), 2);
+    QCOMPARE(klaar.last().at(1).toBool(), true);
+    QVERIFY(App->Kinderen().Gelezen("Sam"));
+    QCOMPARE(App->Kinderen().Van("sam").get(), stand);
+    QCOMPARE(stand->Model().Antwoorden(Leermodel::Soort::Maal, 5, 8), 3);
+    // Read, the store is not asked again.
+    App->Kinderen().Van("Sam");
+    QCOMPARE(klaar.size(), 2);
 }
 
 // Without a name the switch stays off, and nothing is kept of the guest.
