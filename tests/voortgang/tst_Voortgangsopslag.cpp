@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -29,6 +30,7 @@ private slots:
     void deLaatsteVijfSchuivenDoor();
     void eenNieuweStartVindtAllesTerug();
     void verloopLeestEenTafelInVolgorde();
+    void antwoordenVanEenKindVoorDeKiezer();
     void csvHeeftDeKolommenEnEenRegelPerAntwoord();
     void wissenNeemtAllesVanEenKindWeg();
     void eenLegeOpslagLeestAlsLeeg();
@@ -213,6 +215,63 @@ void tst_Voortgangsopslag::verloopLeestEenTafelInVolgorde()
     QVERIFY(!(*ada)[1].Juist);
     QVERIFY((*ada)[0].TijdstipMs <= (*ada)[1].TijdstipMs);
     QCOMPARE(lezer.Antwoorden(std::nullopt, false, 6)->size(), 3u);
+}
+
+// What the chooser reads of one child at the child's first game: every answer of that child
+// (the name in any case, blanks around it), oldest first, with the sum, the verdict, the time
+// and the clock; those given from `voorMs` on are left out. Another child's, or an unknown
+// child's, are not there; nor is anything in a store that does not exist yet.
+void tst_Voortgangsopslag::antwoordenVanEenKindVoorDeKiezer()
+{
+    {
+        Voortgangslezer lezer(Instellingen);
+        const auto leeg = lezer.AntwoordenVan(QStringLiteral("Ada"), 0);
+        QVERIFY2(leeg, qPrintable(lezer.Fout()));
+        QVERIFY(leeg->isEmpty());
+    }
+    {
+        Voortgangsopslag opslag(Instellingen);
+        opslag.Bewaar(QStringLiteral("Ada"), Antwoord(6, 1, true, 1111));
+        opslag.Bewaar(QStringLiteral(" ada "), Antwoord(7, 3, false, 2222, true, 4));
+        opslag.Bewaar(QStringLiteral("Bo"), Antwoord(6, 4, true, 5555));
+        Antwoordrecord laat = Antwoord(8, 9, false, 9999);
+        laat.TijdOp = true;
+        opslag.Bewaar(QStringLiteral("ADA"), laat);
+        QVERIFY2(opslag.WachtTotGeschreven(20s), qPrintable(opslag.Fout()));
+    }
+    Voortgangslezer lezer(Instellingen);
+    const qint64 later = QDateTime::currentMSecsSinceEpoch() + 60000;
+    const auto alles = lezer.AntwoordenVan(QStringLiteral("Ada"), later);
+    QVERIFY2(alles, qPrintable(lezer.Fout()));
+    QCOMPARE(alles->size(), 3);
+    const Kindantwoord& eerste = alles->at(0);
+    QCOMPARE(eerste.Antwoord.Spel, 1);
+    QCOMPARE(eerste.Antwoord.Bewerking, Antwoordrecord::Soort::Maal);
+    QCOMPARE(eerste.Antwoord.Tafel, 6);
+    QCOMPARE(eerste.Antwoord.Getal, 1);
+    QVERIFY(eerste.Antwoord.Juist);
+    QCOMPARE(eerste.Antwoord.DuurMs, 1111);
+    const Kindantwoord& tweede = alles->at(1);
+    QCOMPARE(tweede.Antwoord.Spel, 4);
+    QCOMPARE(tweede.Antwoord.Bewerking, Antwoordrecord::Soort::Deel);
+    QCOMPARE(tweede.Antwoord.Tafel, 7);
+    QCOMPARE(tweede.Antwoord.Getal, 3);
+    QVERIFY(!tweede.Antwoord.Juist);
+    QVERIFY(eerste.TijdstipMs <= tweede.TijdstipMs);
+    QVERIFY(alles->at(2).Antwoord.TijdOp);
+    QCOMPARE(alles->at(2).Antwoord.Getal, 9);
+    QVERIFY(tweede.TijdstipMs <= alles->at(2).TijdstipMs);
+
+    // Only those stamped before the moment asked for.
+    const qint64 grens = alles->at(2).TijdstipMs;
+    const auto ervoor = lezer.AntwoordenVan(QStringLiteral("ADA"), grens);
+    QVERIFY(ervoor);
+    QCOMPARE(ervoor->size(),
+             std::count_if(alles->begin(), alles->end(),
+                           [grens](const Kindantwoord& a) { return a.TijdstipMs < grens; }));
+    QVERIFY(lezer.AntwoordenVan(QStringLiteral("Ada"), eerste.TijdstipMs)->isEmpty());
+    QCOMPARE(lezer.AntwoordenVan(QStringLiteral("Bo"), later)->size(), 1);
+    QVERIFY(lezer.AntwoordenVan(QStringLiteral("Cas"), later)->isEmpty());
 }
 
 // The export: the header line, then one line per answer with every column, a name as
