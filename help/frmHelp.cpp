@@ -3,6 +3,7 @@
 #include "basis/Kleuren.h"
 #include "basis/Opmaak.h"
 #include "basis/Paden.h"
+#include "basis/Stijlgeheugen.h"
 #include "help/Helptekst.h"
 #include "help/Regelkleur.h"
 
@@ -93,6 +94,12 @@ frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
     connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
 
     Laden();
+}
+
+frmHelp::~frmHelp()
+{
+    // A fresh window comes for every opening: what Qt kept of this one's controls goes too.
+    Stijlgeheugen::Vergeet();
 }
 
 frmHelp* frmHelp::Open(int spel, QWidget* scherm)

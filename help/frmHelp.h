@@ -22,6 +22,7 @@ public:
     explicit frmHelp(int spel, QWidget* ouder = nullptr);
     // The window of game `spel`, reading its text from `bestand`.
     frmHelp(int spel, const QString& bestand, QWidget* ouder = nullptr);
+    ~frmHelp() override;
 
     // Creates a new help window of this game and shows it, not modal, above `scherm`, the
     // game screen that opened it: whatever the child clicks on that screen, the help
