@@ -74,10 +74,10 @@ frmHelp::frmHelp(int spel, QWidget* ouder) : frmHelp(spel, Bestand(spel), ouder)
 
 frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
     : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Bestandsnaam(bestand), Letter(Tekstletter())
+      SpelNummer(spel >= 2 && spel <= 6 ? spel : 1), Bestandsnaam(bestand), Letter(Tekstletter())
 {
-    setObjectName(spel >= 2 && spel <= 6 ? QStringLiteral("frmHelp%1").arg(spel)
-                                         : QStringLiteral("frmHelp"));
+    setObjectName(SpelNummer >= 2 ? QStringLiteral("frmHelp%1").arg(SpelNummer)
+                                  : QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("UITLEG  BIJ  ZORUDUZU"));
     // The text box and a row for "Sluiten" below it (7935 x 4920 twips).
     setFixedSize(Kleuren::NaarPixels(7935), Kleuren::NaarPixels(4920));
@@ -104,11 +104,30 @@ frmHelp::~frmHelp()
 
 frmHelp* frmHelp::Open(int spel, QWidget* scherm)
 {
+    // A second window of the game would only scroll the same text beside the first, at its
+    // own cost in processor time and memory, for as long as the child leaves it open.
+    if (frmHelp* open = Geopend(spel)) {
+        Verplaats(open, scherm);
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
     auto* venster = new frmHelp(spel);
     venster->setAttribute(Qt::WA_DeleteOnClose);
     ZetBoven(venster, scherm);
     venster->show();
     return venster;
+}
+
+frmHelp* frmHelp::Geopend(int spel)
+{
+    // A closed window is hidden at once and deleted a moment later.
+    for (QWidget* venster : QApplication::topLevelWidgets()) {
+        auto* hulp = qobject_cast<frmHelp*>(venster);
+        if (hulp && hulp->SpelNummer == spel && hulp->isVisible())
+            return hulp;
+    }
+    return nullptr;
 }
 
 void frmHelp::Verhuis(QWidget* van, QWidget* naar)
@@ -118,14 +137,24 @@ void frmHelp::Verhuis(QWidget* van, QWidget* naar)
         return;
     for (QWidget* venster : QApplication::topLevelWidgets()) {
         auto* hulp = qobject_cast<frmHelp*>(venster);
-        if (!hulp || !hulp->windowHandle() || hulp->windowHandle()->transientParent() != oud)
-            continue;
-        ZetBoven(hulp, naar);
-        // The desktop learns which window a window stands above when it is shown.
-        if (hulp->isVisible()) {
-            hulp->hide();
-            hulp->show();
-        }
+        if (hulp && hulp->windowHandle() && hulp->windowHandle()->transientParent() == oud)
+            Verplaats(hulp, naar);
+    }
+}
+
+void frmHelp::Verplaats(frmHelp* venster, QWidget* scherm)
+{
+    if (!scherm)
+        return;
+    const QWindow* boven = venster->windowHandle();
+    if (boven && boven->transientParent() &&
+        boven->transientParent() == scherm->window()->windowHandle())
+        return;
+    ZetBoven(venster, scherm);
+    // The desktop learns which window a window stands above when it is shown.
+    if (venster->isVisible()) {
+        venster->hide();
+        venster->show();
     }
 }
 
