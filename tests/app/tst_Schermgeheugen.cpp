@@ -3,6 +3,7 @@
 #include "exercise/frmOefening.h"
 #include "fakes/NepGeluid.h"
 #include "fakes/NepMeldingen.h"
+#include "fakes/NepOpslag.h"
 #include "fakes/NepSpeler.h"
 #include "fakes/NepToeval.h"
 #include "games/Spellen.h"
@@ -69,6 +70,7 @@ private:
     NepToeval Toeval;
     NepMeldingen Meldingen;
     NepGeluid Geluid;
+    NepOpslag Opslag;
     std::unique_ptr<Toepassing> App;
 };
 
@@ -77,7 +79,7 @@ void tst_Schermgeheugen::initTestCase()
     QVERIFY(mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1);
     QApplication::setStyle(QStringLiteral("Fusion"));
     App = std::make_unique<Toepassing>(
-        Speler, Toeval, Meldingen, Geluid, [] {}, MaakSpel);
+        Speler, Toeval, Meldingen, Geluid, Opslag, [] {}, MaakSpel);
     App->Start();
     App->Intro()->Timer1_Timer();
     RuimOp();
