@@ -56,8 +56,6 @@ bool Uitspeler::Zet(frmOefening* scherm)
     if (invoer.Ingedrukt()) {
         // A drag on its way to its card: over it, then let go.
         QWidget* doel = invoer.Doel();
-        if (qEnvironmentVariableIsSet("ZRD_DEBUG"))
-            qWarning("DBG sleep doel %p bew %d", (void*)doel, invoer.Bewegingen());
         if (doel && invoer.Bewegingen() < 2)
             invoer.Sleep(doel, doel->rect().center());
         else
@@ -205,12 +203,7 @@ bool Uitspeler::ZetSlepen(frmOefening* scherm)
             auto* antwoord = Bruikbaar<QLabel>(scherm, Element("lblKaart2", k));
             if (antwoord && antwoord->text() == uitkomst) {
                 // Returns after the drop: the moves come from the calls within the drag.
-                if (qEnvironmentVariableIsSet("ZRD_DEBUG"))
-                    qWarning("DBG druk %s -> %s", qPrintable(vraag->text()),
-                             qPrintable(antwoord->text()));
                 invoer.Druk(vraag, vraag->rect().center(), antwoord);
-                if (qEnvironmentVariableIsSet("ZRD_DEBUG"))
-                    qWarning("DBG druk terug, ingedrukt %d", invoer.Ingedrukt());
                 return true;
             }
         }
