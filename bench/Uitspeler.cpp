@@ -7,6 +7,7 @@
 #include "games/spel3/frmPlommel3.h"
 #include "games/spel5/frmPlommel5.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -202,8 +203,19 @@ bool Uitspeler::ZetSlepen(frmOefening* scherm)
         for (int k = 0; k < 10; ++k) {
             auto* antwoord = Bruikbaar<QLabel>(scherm, Element("lblKaart2", k));
             if (antwoord && antwoord->text() == uitkomst) {
-                // Returns after the drop: the moves come from the calls within the drag.
-                invoer.Druk(vraag, vraag->rect().center(), antwoord);
+                // Qt's own drag on the offscreen platform never drops on a card, so the
+                // cards go by keys, as a child without a mouse plays them: Enter takes the
+                // card up, the arrow keys go down and then up to the answer, Enter drops.
+                vraag->setFocus(Qt::TabFocusReason);
+                Invoer::Toets(Qt::Key_Return, Qt::NoModifier, vraag);
+                for (const Qt::Key pijl : {Qt::Key_Down, Qt::Key_Up}) {
+                    for (int stap = 0; stap < 10 && antwoord->isVisible() &&
+                                       QApplication::focusWidget() != antwoord;
+                         ++stap)
+                        Invoer::Toets(pijl, Qt::NoModifier, antwoord);
+                }
+                if (QApplication::focusWidget() == antwoord)
+                    Invoer::Toets(Qt::Key_Return, Qt::NoModifier, antwoord);
                 return true;
             }
         }
