@@ -163,7 +163,7 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
 {
     for (Besturing& rij : InstellingenRijen(paneel))
         tabel.push_back(std::move(rij));
-    Opmaak::PasToe(Vlak, tabel);
+    Opmaak::PasToe(Vlak->Ontwerp(), tabel);
 
     fraInstellen = Vind<Kader>("fraInstellen");
     scrTafels = Vind<QScrollBar>("scrTafels");
@@ -191,7 +191,7 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
 
     // The eyes are a picture box: above the game's pictures and labels. The panel lies
     // above everything in its corner, "Starten" included.
-    Picture1 = new Ogen(Vlak);
+    Picture1 = new Ogen(Vlak->Ontwerp());
     fraInstellen->raise();
 }
 
@@ -199,6 +199,8 @@ void frmOefening::ZetOpeningsprent(const char* naam, const QString& bestand)
 {
     Openingsprent = Vind<Beeld>(naam);
     OpeningsBestand = bestand;
+    // A scene as opening picture continues to the edges of the window.
+    Vlak->ZetUitloop(Openingsprent);
 }
 
 void frmOefening::KoppelKlok(Aftelling& klok, QLabel* lblTijd, QWidget* klokbeeld)

@@ -1,5 +1,6 @@
 #include "help/frmHelp.h"
 
+#include "basis/Achtergrondvlak.h"
 #include "basis/EnterKnop.h"
 #include "basis/Kleuren.h"
 #include "basis/Opmaak.h"
@@ -119,6 +120,11 @@ frmHelp* frmHelp::Open(int spel, QWidget* scherm)
     }
     auto* venster = new frmHelp(spel);
     venster->setAttribute(Qt::WA_DeleteOnClose);
+    // It stands where it always stood relative to the game's design, wherever the window
+    // puts the design.
+    const auto* vlak = scherm ? scherm->window()->findChild<Achtergrondvlak*>() : nullptr;
+    venster->Ontwerphoek = vlak ? vlak->Ontwerp()->pos() : QPoint();
+    venster->ZetOpPlaats();
     ZetBoven(venster, scherm);
     venster->show();
     // The keys go to the new window, as the child's eyes do: a desktop leaves a tool window
@@ -177,10 +183,15 @@ void frmHelp::ZetBoven(frmHelp* venster, QWidget* scherm)
     venster->windowHandle()->setTransientParent(scherm->window()->windowHandle());
 }
 
+void frmHelp::ZetOpPlaats()
+{
+    move(Ontwerphoek + QPoint(Kleuren::NaarPixels(LinksTwips), Kleuren::NaarPixels(BovenTwips)));
+}
+
 void frmHelp::Laden()
 {
     // Also puts back a window the child has moved.
-    move(Kleuren::NaarPixels(LinksTwips), Kleuren::NaarPixels(BovenTwips));
+    ZetOpPlaats();
 
     Regels = Helptekst::SplitsRegels(
         Helptekst::Decodeer(Paden::Lees(Bestandsnaam, Helptekst::MaximumBytes)));

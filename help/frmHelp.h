@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -60,6 +61,8 @@ protected:
 private:
     // The load routine: when the window opens and again after every pass.
     void Laden();
+    // Puts the window at its place on the screen.
+    void ZetOpPlaats();
     // Makes `venster` transient for the window of `scherm`.
     static void ZetBoven(frmHelp* venster, QWidget* scherm);
     // The same for a window that may already be shown.
@@ -68,6 +71,8 @@ private:
     static frmHelp* Geopend(int spel);
 
     int SpelNummer;
+    // Where the design area of the game that opened the window stands in that window.
+    QPoint Ontwerphoek;
     QString Bestandsnaam;
     const QFont Letter; // Arial 12 bold
     QStringList Regels;

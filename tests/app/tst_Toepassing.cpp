@@ -5,6 +5,7 @@
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
+#include "basis/Achtergrondvlak.h"
 #include "basis/Etiket.h"
 #include "basis/Opmaak.h"
 #include "exercise/frmOefening.h"
@@ -368,6 +369,9 @@ void tst_Toepassing::hulpBlijftNaAfsluitenVoorHetMenu()
     QCOMPARE(hulp.size(), 2);
     QPointer<frmHelp> hulp1 = hulp.first()->objectName() == "frmHelp" ? hulp.first() : hulp.last();
     QCOMPARE(hulp1->windowHandle()->transientParent(), spel->windowHandle());
+    // Where it stands relative to the game's design, however the window puts it.
+    const QPoint plaats = spel->findChild<Achtergrondvlak*>()->Ontwerp()->pos() + QPoint(200, 160);
+    QCOMPARE(hulp1->pos(), plaats);
 
     emit spel->AfsluitenGekozen();
     RuimOp();
@@ -380,7 +384,7 @@ void tst_Toepassing::hulpBlijftNaAfsluitenVoorHetMenu()
         QVERIFY(venster->tmrVeld.isActive());
     }
     // They keep their place.
-    QCOMPARE(hulp1->pos(), QPoint(200, 160));
+    QCOMPARE(hulp1->pos(), plaats);
 
     menu->img01_Click(0);
     QPointer<frmOefening> opnieuw = App->Spel();
