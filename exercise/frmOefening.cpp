@@ -8,6 +8,7 @@
 #include "basis/Meldingen.h"
 #include "basis/Opmaak.h"
 #include "basis/Plaatjes.h"
+#include "basis/Stijlgeheugen.h"
 #include "basis/Toetsengroep.h"
 #include "exercise/Aftelling.h"
 #include "exercise/Knopwacht.h"
@@ -53,6 +54,12 @@ frmOefening::frmOefening(int nummer, const Diensten& d, bool metAchtergrond, QWi
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmOefening::tmrTitel_Timer);
     tmrTitel.start();
+}
+
+frmOefening::~frmOefening()
+{
+    // A fresh screen comes for every opening: what Qt kept of this one's controls goes too.
+    Stijlgeheugen::Vergeet();
 }
 
 std::vector<Besturing> frmOefening::InstellingenRijen(Paneel paneel)

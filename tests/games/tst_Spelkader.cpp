@@ -272,7 +272,8 @@ void tst_Spelkader::muziekItems()
     QVERIFY(omgeving->speler.Log.contains("speel"));
 }
 
-// "Hulp bij ZORUDUZU" opens a new help window of this game beside it, every time.
+// "Hulp bij ZORUDUZU" opens the help window of this game beside it; asked again, it brings
+// that same window to the front.
 void tst_Spelkader::hulpOpentHetHelpvensterVanDitSpel_data()
 {
     QTest::addColumn<int>("nummer");
@@ -294,13 +295,13 @@ void tst_Spelkader::hulpOpentHetHelpvensterVanDitSpel()
         return gevonden;
     };
     scherm->findChild<QAction*>("mnuHelp")->trigger();
-    scherm->findChild<QAction*>("mnuHelp")->trigger();
     const auto open = helpvensters();
-    QCOMPARE(open.size(), 2);
+    QCOMPARE(open.size(), 1);
+    scherm->findChild<QAction*>("mnuHelp")->trigger();
+    QCOMPARE(helpvensters(), open);
     QVERIFY(scherm->isVisible());
-    // Both stand above the game: the desktop keeps them in front of it.
-    for (QWidget* hulp : open)
-        QCOMPARE(hulp->windowHandle()->transientParent(), scherm->windowHandle());
+    // It stands above the game: the desktop keeps it in front of it.
+    QCOMPARE(open.first()->windowHandle()->transientParent(), scherm->windowHandle());
     qDeleteAll(open);
 }
 
