@@ -12,7 +12,12 @@ PAKKETTEN=(
     qt6-base-dev libxcb1-dev libxcb-randr0-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fontconfig
+    # The progress store and its overview; Qt Charts needs the OpenGL development files,
+    # which its package does not pull in.
+    qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
 )
+# The progress store's tests start a PostgreSQL server of their own.
+PAKKETTEN_TEST=(postgresql-15)
 # What the package needs to be built (dpkg-shlibdeps, file) and checked.
 PAKKETTEN_PAKKET=(dpkg-dev file)
 PAKKETTEN_CONTROLE=(lintian desktop-file-utils appstream)
@@ -57,8 +62,8 @@ run)
     exec ./build/zoruduzu
     ;;
 test)
-    installeer "${PAKKETTEN[@]}" "${PAKKETTEN_PAKKET[@]}" "${PAKKETTEN_CONTROLE[@]}" \
-        "${PAKKETTEN_SANITIZERS[@]}"
+    installeer "${PAKKETTEN[@]}" "${PAKKETTEN_TEST[@]}" "${PAKKETTEN_PAKKET[@]}" \
+        "${PAKKETTEN_CONTROLE[@]}" "${PAKKETTEN_SANITIZERS[@]}"
     bouw
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
     ctest --test-dir build --output-on-failure -j"$(nproc)"

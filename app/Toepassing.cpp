@@ -1,6 +1,7 @@
 #include "app/Toepassing.h"
 
 #include "app/Spelersnaam.h"
+#include "app/Spelverslag.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
@@ -14,8 +15,8 @@
 #include <QApplication>
 
 Toepassing::Toepassing(MediaSpeler& speler, Toeval& toeval, Meldingen& meldingen, Geluid& geluid,
-                       std::function<void()> einde, Spelmaker maakSpel)
-    : Speler(speler), Willekeur(toeval), Berichten(meldingen), Effecten(geluid),
+                       Antwoordopslag& opslag, std::function<void()> einde, Spelmaker maakSpel)
+    : Speler(speler), Willekeur(toeval), Berichten(meldingen), Effecten(geluid), Opslag(opslag),
       Beeindig(std::move(einde)), MaakSpel(std::move(maakSpel))
 {
 }
@@ -24,8 +25,8 @@ Toepassing::~Toepassing()
 {
     // Screens still open when the program stops go with it; the music holder last. The
     // menu goes first, so that a game screen going after it cannot call it back.
-    for (QWidget* scherm :
-         std::initializer_list<QWidget*>{Hoofdmenu, Splash, Oefening, Overeenkomst, Afscheid})
+    for (QWidget* scherm : std::initializer_list<QWidget*>{Hoofdmenu, Splash, Oefening,
+                                                           Overeenkomst, Afscheid, Voortgang})
         delete scherm;
 }
 
@@ -59,6 +60,11 @@ frmEinde* Toepassing::Einde() const
     return Afscheid;
 }
 
+QWidget* Toepassing::Overzicht() const
+{
+    return Voortgang;
+}
+
 void Toepassing::Start()
 {
     MuziekHouder = std::make_unique<frmMuziek>(Speler, Willekeur);
@@ -76,6 +82,7 @@ void Toepassing::Intro_Afgelopen()
     connect(Hoofdmenu, &frmMenu::TegelGekozen, this, &Toepassing::Menu_TegelGekozen);
     connect(Hoofdmenu, &frmMenu::InfoGekozen, this, &Toepassing::Menu_InfoGekozen);
     connect(Hoofdmenu, &frmMenu::SluitenGekozen, this, &Toepassing::Menu_SluitenGekozen);
+    connect(Hoofdmenu, &frmMenu::VoortgangGekozen, this, &Toepassing::Menu_VoortgangGekozen);
     Hoofdmenu->showMaximized();
     if (Splash)
         Splash->close();
@@ -85,10 +92,14 @@ void Toepassing::Menu_TegelGekozen(int index)
 {
     if (Oefening)
         return;
-    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder, Tijd};
+    // The name as the game opens: a name typed while it is open is the next game's.
+    auto verslag = std::make_unique<Spelverslag>(Opslag, Hoofdmenu->GetypteNaam());
+    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder, Tijd, *verslag};
     Oefening = MaakSpel(index + 1, diensten);
     if (!Oefening)
         return;
+    // The screen holds the only reference to it, so it goes with the screen.
+    verslag.release()->setParent(Oefening);
     Oefening->setAttribute(Qt::WA_DeleteOnClose);
     connect(Oefening, &frmOefening::AfsluitenGekozen, this, &Toepassing::Spel_AfsluitenGekozen);
     // Should a game screen go by some other way than "Afsluiten", the menu still comes back.
@@ -126,6 +137,23 @@ void Toepassing::ToonMenuWeer()
 {
     if (Hoofdmenu && Hoofdmenu->isHidden() && !Overeenkomst)
         Hoofdmenu->show();
+}
+
+void Toepassing::Menu_VoortgangGekozen()
+{
+    // One overview at a time, in front of the menu, which stays as it is; it goes with the
+    // program at the farewell.
+    if (!Voortgang && MaakOverzicht) {
+        Voortgang = MaakOverzicht();
+        if (!Voortgang)
+            return;
+        Voortgang->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    if (!Voortgang)
+        return;
+    Voortgang->showMaximized();
+    Voortgang->raise();
+    Voortgang->activateWindow();
 }
 
 void Toepassing::Menu_SluitenGekozen(const QString& txtNaam)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class Antwoordopslag;
 class Geluid;
 class MediaSpeler;
 class Meldingen;
@@ -28,14 +29,18 @@ class Toepassing : public QObject
 public:
     using Spelmaker = std::function<frmOefening*(int nummer, const Diensten&)>;
 
-    // `einde` ends the program once every window is gone (QCoreApplication::quit in the
-    // program); `maakSpel` builds game screen 1 .. 6.
+    // `opslag` keeps the judged answers of every child who typed a name; `einde` ends the
+    // program once every window is gone (QCoreApplication::quit in the program); `maakSpel`
+    // builds game screen 1 .. 6.
     Toepassing(MediaSpeler& speler, Toeval& toeval, Meldingen& meldingen, Geluid& geluid,
-               std::function<void()> einde, Spelmaker maakSpel);
+               Antwoordopslag& opslag, std::function<void()> einde, Spelmaker maakSpel);
     ~Toepassing() override;
 
     // Creates the music holder (the start tune plays at once), then shows the splash.
     void Start();
+    // How the menu's progress button makes the overview window; without it the button
+    // does nothing.
+    void ZetOverzichtmaker(std::function<QWidget*()> maak) { MaakOverzicht = std::move(maak); }
 
     // The player's name, set when the menu closes.
     QString Naam() const { return SpelerNaam; }
@@ -47,12 +52,14 @@ public:
     frmOefening* Spel() const;
     frmGebruik* Gebruik() const;
     frmEinde* Einde() const;
+    QWidget* Overzicht() const;
 
 private:
     void Intro_Afgelopen();
     void Menu_TegelGekozen(int index);
     void Menu_InfoGekozen();
     void Menu_SluitenGekozen(const QString& txtNaam);
+    void Menu_VoortgangGekozen();
     void Spel_AfsluitenGekozen();
     void Gebruik_Akkoord();
     void Einde_Afgelopen();
@@ -62,8 +69,10 @@ private:
     Toeval& Willekeur;
     Meldingen& Berichten;
     Geluid& Effecten;
+    Antwoordopslag& Opslag;
     std::function<void()> Beeindig;
     Spelmaker MaakSpel;
+    std::function<QWidget*()> MaakOverzicht;
     MonotoneTijd Tijd;
 
     std::unique_ptr<frmMuziek> MuziekHouder;
@@ -72,5 +81,6 @@ private:
     QPointer<frmOefening> Oefening;
     QPointer<frmGebruik> Overeenkomst;
     QPointer<frmEinde> Afscheid;
+    QPointer<QWidget> Voortgang;
     QString SpelerNaam;
 };

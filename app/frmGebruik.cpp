@@ -5,6 +5,7 @@
 #include "app/Productgegevens.h"
 #include "basis/Achtergrondvlak.h"
 #include "basis/Beeld.h"
+#include "basis/EnterKnop.h"
 #include "basis/Opmaak.h"
 
 #include <QCloseEvent>
@@ -118,7 +119,9 @@ frmGebruik::frmGebruik(QWidget* ouder)
     Opmaak::PasToe(Vlak, Indeling());
     auto* sluit = Opmaak::Vind<QPushButton>(Vlak, "cmdSluit");
     KnopOmloop::Op(sluit);
+    EnterKnop::Op(sluit);
     connect(sluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+    Opmaak::Vind<QWidget>(Vlak, "Text2")->setAccessibleName(QStringLiteral("GEBRUIKSOVEREENKOMST"));
     Form_Load();
 }
 

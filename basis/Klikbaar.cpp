@@ -1,5 +1,6 @@
 #include "basis/Klikbaar.h"
 
+#include "basis/KlikbaarToegang.h"
 #include "basis/Randlijn.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 Klikbaar::Klikbaar(QWidget* ouder) : QLabel(ouder)
 {
     setTextFormat(Qt::PlainText);
+    KlikbaarToegang::Installeer();
 }
 
 void Klikbaar::mousePressEvent(QMouseEvent* gebeurtenis)

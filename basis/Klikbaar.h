@@ -15,6 +15,11 @@ class Klikbaar : public QLabel
 public:
     explicit Klikbaar(QWidget* ouder = nullptr);
 
+    // Something the child chooses (a tile, a balloon, a hat, a card): a button to a screen
+    // reader, which chooses it as Enter does.
+    void ZetKiesbaar(bool kiesbaar) { Kiesbaar = kiesbaar; }
+    bool IsKiesbaar() const { return Kiesbaar; }
+
 signals:
     // A press and a release of the left button on the same control, as with a button.
     void Klik();
@@ -36,4 +41,5 @@ protected:
 
 private:
     bool Ingedrukt = false;
+    bool Kiesbaar = false;
 };

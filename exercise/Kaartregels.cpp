@@ -9,6 +9,12 @@ Kaartregels::Paar Kaartregels::MaakPaar(bool maal, int tafel, int k, const QStri
     return {QStringLiteral("%1 %2 %3 =").arg(product, operand, tafeltekst), QString::number(k)};
 }
 
+QString Kaartregels::Vraag(const QString& vraagkaart)
+{
+    const QString is = QStringLiteral(" =");
+    return vraagkaart.endsWith(is) ? vraagkaart.chopped(is.size()) : vraagkaart;
+}
+
 const std::vector<Kaartregels::Schikking>& Kaartregels::SchikkingenBlokjes()
 {
     static const std::vector<Schikking> schikkingen{

@@ -17,6 +17,9 @@ public:
     // "20" for multiplication, "20 : 5 =" and "4" for division. `operand` is the symbol
     // that the last reset chose ("x" or ":").
     static Paar MaakPaar(bool maal, int tafel, int k, const QString& operand);
+    // The question on a question card as the other games show a question: "4 x 5" for the
+    // card "4 x 5 =".
+    static QString Vraag(const QString& vraagkaart);
 
     // Where the cards lie: for each position of the first row or column, the index of the
     // pair whose card lies there, and likewise for the second.

@@ -1,5 +1,7 @@
 #include "exercise/Reeksregels.h"
 
+#include "exercise/Antwoordrecord.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -57,7 +59,18 @@ bool Reeksregels::IsGetal(const QString& tekst, const QLocale& taal)
     return vorm.match(kaal).hasMatch();
 }
 
+bool Reeksregels::IsJuist(const QString& oplossing, const QString& antwoord)
+{
+    return oplossing == antwoord;
+}
+
 QString Reeksregels::Beoordeel(const QString& oplossing, const QString& antwoord)
 {
-    return oplossing == antwoord ? QStringLiteral("1") : QStringLiteral("0");
+    return IsJuist(oplossing, antwoord) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QStringList Reeksregels::Resultaatrij(const Antwoordrecord& antwoord)
+{
+    return {antwoord.Vraag, antwoord.Oplossing, antwoord.Antwoord,
+            antwoord.Juist ? QStringLiteral("1") : QStringLiteral("0")};
 }

@@ -2,6 +2,9 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+
+struct Antwoordrecord;
 
 // The rules of a question series that need no window: the multiplier draw, the solution
 // text, the number test for a typed answer and the judging of an answer.
@@ -18,8 +21,9 @@ public:
     static QString Vraagtekst(const QString& getal, const QString& operand, const QString& tafel);
 
     // The solution as text: the product for "maaltafel", the quotient getal1 / tafel for
-    // "deeltafel". A quotient that is not whole (only when the kind changed while a
-    // question was open) gets up to 15 significant digits and the locale's separator.
+    // "deeltafel". A quotient that is not whole gets up to 15 significant digits and the
+    // locale's separator; the screens never ask for one, as every question keeps the kind
+    // it was made in.
     static QString Oplossing(bool maal, int tafel, int getal1, const QLocale& taal = QLocale());
 
     // True when the whole text, blanks around it ignored, reads as a decimal number in
@@ -27,6 +31,12 @@ public:
     // one decimal separator, optional exponent.
     static bool IsGetal(const QString& tekst, const QLocale& taal = QLocale());
 
-    // "1" when the answer is exactly the solution, character for character, else "0".
+    // Whether the answer is exactly the solution, character for character.
+    static bool IsJuist(const QString& oplossing, const QString& antwoord);
+    // The same verdict as the score cell shows it: "1" or "0".
     static QString Beoordeel(const QString& oplossing, const QString& antwoord);
+
+    // The row of a judged answer in the result list: the question, the solution, the
+    // answer and the score cell.
+    static QStringList Resultaatrij(const Antwoordrecord& antwoord);
 };

@@ -4,9 +4,13 @@
 #include "basis/Etiket.h"
 #include "basis/Plaatjes.h"
 #include "basis/Toeval.h"
+#include "exercise/Antwoordverslag.h"
 #include "exercise/Reeksregels.h"
 #include "exercise/Scorelijn.h"
+#include "exercise/Tijdbron.h"
 #include "music/Geluid.h"
+
+#include <QLineEdit>
 
 void frmKaartspel::Bouw(std::vector<Besturing> tabel, Paneel paneel)
 {
@@ -76,6 +80,17 @@ void frmKaartspel::TelBeurt()
     lblScore6->setText(regel.puntwoord);
 }
 
+void frmKaartspel::MeldOordeel(bool juist, const QString& som, int score, int beurten)
+{
+    const Kaartregels::Scoreregel regel = Kaartregels::Score(score, beurten);
+    QStringList delen{juist ? QStringLiteral("juist") : QStringLiteral("fout")};
+    if (juist)
+        delen << som;
+    delen << QStringList{lblScore5->text(), regel.score, regel.puntwoord, regel.beurten}.join(
+        QLatin1Char(' '));
+    Meld(delen.join(QStringLiteral(", ")));
+}
+
 void frmKaartspel::EindeAlsAllesGevonden()
 {
     if (lblScore2->text().toInt() != 10)
@@ -102,4 +117,26 @@ frmKaartspel::KiesSchikking(const std::vector<Kaartregels::Schikking>& keuze)
     Schikking = static_cast<qint16>(
         Reeksregels::Geheel(diensten.toeval.Trek(), static_cast<int>(keuze.size())));
     return keuze[Schikking];
+}
+
+void frmKaartspel::LeesTafelEnSoort()
+{
+    Tafel = static_cast<qint16>(txtTafel->text().toInt());
+    Bewerking = VraagSoort();
+}
+
+void frmKaartspel::Noteer(int getal, const QString& vraagkaart, const QString& oplossing,
+                          const QString& antwoordkaart, bool juist, qint64 sinds)
+{
+    Antwoordrecord antwoord;
+    antwoord.Spel = Nummer();
+    antwoord.Bewerking = Bewerking;
+    antwoord.Tafel = Tafel;
+    antwoord.Getal = getal;
+    antwoord.Vraag = Kaartregels::Vraag(vraagkaart);
+    antwoord.Oplossing = oplossing;
+    antwoord.Antwoord = antwoordkaart;
+    antwoord.Juist = juist;
+    antwoord.DuurMs = diensten.tijd.Nu() - sinds;
+    diensten.verslag.Noteer(antwoord);
 }

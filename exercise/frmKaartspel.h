@@ -43,9 +43,22 @@ protected:
     void EindeAlsAllesGevonden();
     // The mark of the last judged pair taken away.
     void WisTeken();
+    // Tells a screen reader the verdict of a pair (with the whole sum of a right one) and the
+    // score line as it reads with `score` points after `beurten` turns.
+    void MeldOordeel(bool juist, const QString& som, int score, int beurten);
     // The deal: one of the game's five fixed arrangements, drawn anew from the clock.
     const Kaartregels::Schikking& KiesSchikking(const std::vector<Kaartregels::Schikking>& keuze);
 
+    // The table and the kind of the cards about to be made: the kind their operator shows
+    // (VraagSoort). Both stay with the cards until the game ends.
+    void LeesTafelEnSoort();
+    // Hands on a judged pair: the question card of multiplier `getal` with its right answer,
+    // the answer card the child put with it, and the time since `sinds` (diensten.tijd).
+    void Noteer(int getal, const QString& vraagkaart, const QString& oplossing,
+                const QString& antwoordkaart, bool juist, qint64 sinds);
+
+    qint16 Tafel = 0;
+    Antwoordrecord::Soort Bewerking = Antwoordrecord::Soort::Maal;
     qint16 Score = 0;
     qint16 Schikking = 0; // the arrangement of the game being played, 0 .. 4
     qint32 AantalBeurten = 0;

@@ -2,6 +2,8 @@
 
 #include "exercise/frmVraagreeks.h"
 
+class Toetsengroep;
+
 // A question series in which the child clicks the answer instead of typing it: games 2
 // and 4. Every question puts its candidates on a row of pieces (balloons, hats), each
 // with the number it carries on a label; the pieces move (the game's timers) until one is
@@ -11,6 +13,10 @@
 // ControleerAntwoord stops the movement, shows "Volgende", puts the pieces back at rest,
 // stops silently when the answer is no number (the balloons flew away unanswered), and
 // otherwise records it with the core steps of the series and shows "= " and the solution.
+//
+// With the keys the child moves over the pieces with the arrows and chooses one with Enter or
+// Space, or types the number a piece shows and presses Enter: the piece that shows that number
+// is chosen, as a click on that number would.
 class frmKeuzereeks : public frmVraagreeks
 {
     Q_OBJECT
@@ -43,6 +49,17 @@ protected:
 
     // A click on piece `plaats` or on its number.
     void Kies(int plaats);
+    // The pieces as one group for the keys; after Bouw, once the game has found them.
+    void MaakGroep(const char* naam, std::vector<QWidget*> stukken);
+    // Whether piece `plaats` takes a choice now, as it would take a click: a balloon still
+    // behind the cover does not.
+    virtual bool KanKiezen(int plaats) const = 0;
+    // Whether the number on piece `plaats` shows now.
+    virtual bool GetalTeZien(int plaats) const = 0;
+    // What a screen reader calls piece `plaats`.
+    virtual QString Stuknaam(int plaats) const = 0;
+    // Every piece named anew, after its number or what shows of it changed.
+    void NoemStukken();
     // Draws the place of the solution and the wrong numbers, and puts them on the pieces.
     void PlaatsAntwoorden();
     void KiesFouteAntwoorden();
@@ -60,11 +77,24 @@ protected:
     void VraagGesteld() override;
     void ReeksGedaan() override;
     void EnterGedrukt() override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
     Etiket* lblVraag3 = nullptr;
     Etiket* lblVraag4 = nullptr;
     Etiket* lblAntwoord = nullptr;
 
+    Toetsengroep* Stukken = nullptr;
+
 private:
+    // Enter or Space on piece `plaats`; with a number typed, the piece showing that number.
+    void KiesMetToets(int plaats);
+    void KiesGetypt();
+    // A digit typed: the focus goes to the first piece whose shown number begins with what
+    // was typed.
+    void Typ(QChar cijfer);
+    int GetoondGetal(const QString& begin, bool heel) const;
+
     std::vector<Etiket*> KandidaatLabels;
+    QString GetypteKeuze;
+    bool Typend = false;
 };

@@ -1,5 +1,6 @@
 #include "exercise/frmOefening.h"
 
+#include "basis/Aankondiging.h"
 #include "basis/Achtergrondvlak.h"
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
@@ -7,6 +8,7 @@
 #include "basis/Meldingen.h"
 #include "basis/Opmaak.h"
 #include "basis/Plaatjes.h"
+#include "basis/Toetsengroep.h"
 #include "exercise/Aftelling.h"
 #include "exercise/Knopwacht.h"
 #include "exercise/Ogen.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShortcut>
 
 frmOefening::frmOefening(int nummer, const Diensten& d, bool metAchtergrond, QWidget* ouder)
     : QMainWindow(ouder), diensten(d), SpelNummer(nummer)
@@ -42,6 +45,9 @@ frmOefening::frmOefening(int nummer, const Diensten& d, bool metAchtergrond, QWi
     setCentralWidget(Vlak);
 
     MaakMenu();
+    // F10 opens the game menu, as Alt does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            &frmOefening::OpenMenu);
 
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmOefening::tmrTitel_Timer);
@@ -168,6 +174,14 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
     if (chkTijd)
         connect(chkTijd, &QCheckBox::clicked, this, &frmOefening::chkTijd_Click);
 
+    // The table can be chosen with the keys too; a click leaves the focus where it was.
+    scrTafels->setFocusPolicy(Qt::TabFocus);
+    scrTafels->installEventFilter(this);
+    scrTafels->setAccessibleName(QStringLiteral("kies de tafel van"));
+    txtTafel->setAccessibleName(QStringLiteral("de tafel van"));
+    if (chkTijd)
+        chkTijd->setAccessibleName(QStringLiteral("tegen de tijd inschakelen"));
+
     // The eyes are a picture box: above the game's pictures and labels. The panel lies
     // above everything in its corner, "Starten" included.
     Picture1 = new Ogen(Vlak);
@@ -248,6 +262,7 @@ void frmOefening::Herstel()
     ScoreOpNul();
     lblVraag2->setText(txtTafel->text());
     TimersUit();
+    cmdStart->setFocus();
 }
 
 void frmOefening::cmdStart_Click()
@@ -281,6 +296,7 @@ void frmOefening::mnuInstellen_Click()
 {
     TimersUit();
     fraInstellen->show();
+    scrTafels->setFocus();
 }
 
 void frmOefening::mnuHelp_Click()
@@ -325,6 +341,12 @@ bool frmOefening::ValideerAntwoord(QLineEdit* antwoord)
     return false;
 }
 
+Antwoordrecord::Soort frmOefening::VraagSoort() const
+{
+    return txtOperand == QStringLiteral(":") ? Antwoordrecord::Soort::Deel
+                                             : Antwoordrecord::Soort::Maal;
+}
+
 void frmOefening::ToonEinde(const QString& melding, const QString& titel)
 {
     diensten.meldingen.Toon(
@@ -335,17 +357,84 @@ void frmOefening::ToonEinde(const QString& melding, const QString& titel)
 
 void frmOefening::keyPressEvent(QKeyEvent* gebeurtenis)
 {
-    const bool enter = gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter;
-    if (!enter) {
-        QMainWindow::keyPressEvent(gebeurtenis);
+    switch (gebeurtenis->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // "Sluiten" is the default button while the panel is shown. A held Enter answers once:
+        // its repeats would run through the verdict to the next question.
+        if (!fraInstellen->isHidden())
+            cmdSluiten_Click();
+        else if (!gebeurtenis->isAutoRepeat() && !DrukFocusknop())
+            EnterGedrukt();
         return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // With the focus nowhere (the pieces were paused, or Starten went), an arrow finds the
+        // game's pieces.
+        if (!FocusBruikbaar()) {
+            for (Toetsengroep* groep : findChildren<Toetsengroep*>()) {
+                if (groep->GeefFocus())
+                    return;
+            }
+        }
+        break;
+    default:
+        break;
     }
-    // "Sluiten" is the default button while the panel is shown. A held Enter answers once:
-    // its repeats would run through the verdict to the next question.
-    if (!fraInstellen->isHidden())
-        cmdSluiten_Click();
-    else if (!gebeurtenis->isAutoRepeat())
-        EnterGedrukt();
+    QMainWindow::keyPressEvent(gebeurtenis);
+}
+
+bool frmOefening::eventFilter(QObject* object, QEvent* gebeurtenis)
+{
+    // A scroll bar takes Right and Up for less, as it scrolls a page; the table grows to the
+    // right, where the bar's arrow makes it grow. The wheel stays as it is.
+    if (object == scrTafels && gebeurtenis->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(gebeurtenis)->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            scrTafels->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            scrTafels->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(object, gebeurtenis);
+}
+
+bool frmOefening::DrukFocusknop()
+{
+    auto* knop = qobject_cast<QPushButton*>(focusWidget());
+    if (!knop || !knop->isVisible())
+        return false;
+    // A guarded button ("Volgende", game 1's "Juist ?") asks its guard, as a click would.
+    const auto* wacht = knop->findChild<Knopwacht*>(QString(), Qt::FindDirectChildrenOnly);
+    if (wacht ? wacht->Klaar() : knop->isEnabled())
+        knop->click();
+    return true;
+}
+
+bool frmOefening::FocusBruikbaar() const
+{
+    const QWidget* focus = focusWidget();
+    return focus && focus != this && focus->isVisible() && focus->isEnabled();
+}
+
+void frmOefening::OpenMenu()
+{
+    menuBar()->setActiveAction(mnuMenu->menuAction());
+    if (!mnuMenu->actions().isEmpty())
+        mnuMenu->setActiveAction(mnuMenu->actions().constFirst());
+}
+
+void frmOefening::Meld(const QString& tekst)
+{
+    Aankondiging::Meld(this, tekst);
 }
 
 Knopwacht* frmOefening::Bewaak(QAbstractButton* knop)

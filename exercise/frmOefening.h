@@ -2,6 +2,7 @@
 
 #include "basis/Besturing.h"
 #include "basis/Opmaak.h"
+#include "exercise/Antwoordrecord.h"
 #include "exercise/Diensten.h"
 #include "exercise/Titelrol.h"
 
@@ -102,8 +103,14 @@ protected:
     virtual void ToonSpel() {}
     virtual void Beginnen() {}
 
-    // Enter while the settings panel is hidden; a held Enter's repeats never come here.
+    // Enter while the settings panel is hidden and no button has the focus; a held Enter's
+    // repeats never come here.
     virtual void EnterGedrukt() {}
+
+    // Tells a screen reader what just changed: a question, a verdict, the score.
+    void Meld(const QString& tekst);
+    // Whether the focus is on something shown and enabled on this screen.
+    bool FocusBruikbaar() const;
 
     // Keeps `knop` from taking the second click of a double-click that began elsewhere: a
     // press, Space or Enter within the desktop's double-click interval of its appearing
@@ -113,6 +120,11 @@ protected:
     // The answer validation of the typed games: true when the text is a number; otherwise
     // the child is told what is wrong (a non-number is emptied) and the box gets the focus.
     bool ValideerAntwoord(QLineEdit* antwoord);
+
+    // The kind of a question made now: the one its operator shows. Only the reset sets the
+    // operator from the option buttons, so a kind ticked in the open panel waits for the
+    // reset too: a question never reads "35 x 5" and expects 7.
+    Antwoordrecord::Soort VraagSoort() const;
 
     // The control `naam` of this screen's table, and the elements naam(0) .. of an array;
     // a name not in the table stops the program with the name (Opmaak::Vind).
@@ -124,6 +136,7 @@ protected:
     void ToonEinde(const QString& melding, const QString& titel);
 
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
     void closeEvent(QCloseEvent* gebeurtenis) override;
 
     Diensten diensten;
@@ -149,6 +162,10 @@ protected:
 
 private:
     void MaakMenu();
+    // The game menu opened from the keyboard, its first entry lit.
+    void OpenMenu();
+    // Enter on the push button that has the focus presses it; true when a button had it.
+    bool DrukFocusknop();
 
     Beeld* Openingsprent = nullptr;
     QString OpeningsBestand;

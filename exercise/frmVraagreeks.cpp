@@ -5,16 +5,17 @@
 #include "basis/Kleuren.h"
 #include "basis/Meldingen.h"
 #include "basis/Toeval.h"
+#include "exercise/Antwoordverslag.h"
 #include "exercise/Gezicht.h"
 #include "exercise/Knopwacht.h"
 #include "exercise/Reeksregels.h"
 #include "exercise/Scorelijn.h"
+#include "exercise/Tijdbron.h"
 #include "music/Geluid.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTreeWidget>
 
 void frmVraagreeks::Bouw(std::vector<Besturing> tabel, Paneel paneel)
@@ -77,6 +78,38 @@ bool frmVraagreeks::VolgendeKlaar() const
     return VolgendeWacht->Klaar();
 }
 
+namespace
+{
+
+QString Lijn(std::initializer_list<const Etiket*> labels)
+{
+    QStringList delen;
+    for (const Etiket* deel : labels)
+        delen << deel->text();
+    return delen.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString frmVraagreeks::LopendeScoretekst() const
+{
+    return Lijn({lblScore5, lblScore2, lblScore6, lblAantalOefeningen});
+}
+
+QString frmVraagreeks::Eindscoretekst() const
+{
+    return Lijn({lblScore3, lblScore, lblScore4});
+}
+
+void frmVraagreeks::MeldOordeel(bool juist, const QString& oplossing)
+{
+    QStringList delen{juist ? QStringLiteral("juist") : QStringLiteral("fout")};
+    if (!oplossing.isEmpty())
+        delen << oplossing;
+    delen << LopendeScoretekst();
+    Meld(delen.join(QStringLiteral(", ")));
+}
+
 void frmVraagreeks::ScoreOpNul()
 {
     AantalJuist = 0;
@@ -102,40 +135,58 @@ void frmVraagreeks::NieuweVraag()
     }
     diensten.toeval.Herzaai();
     Tafel = static_cast<qint16>(txtTafel->text().toInt());
+    const Antwoordrecord::Soort soort = VraagSoort();
     const int trekking = Reeksregels::Trekking(diensten.toeval.Trek(), txtMaximaalGetal.toInt());
-    Getal1 = optMaal->isChecked() ? trekking : Tafel * trekking;
+    Getal1 = soort == Antwoordrecord::Soort::Maal ? trekking : Tafel * trekking;
     lblVraag->setText(
         Reeksregels::Vraagtekst(QString::number(Getal1), txtOperand, QString::number(Tafel)));
+    Opgave = Antwoordrecord();
+    Opgave.Spel = Nummer();
+    Opgave.Bewerking = soort;
+    Opgave.Tafel = Tafel;
+    Opgave.Getal = trekking;
+    Opgave.Vraag = lblVraag->text();
     WisAntwoord();
     VraagGesteld();
+    // The answer time counts from here: game 1's question stands with the focus in its box
+    // and its clock running; the balloons of game 2 set off and the hats of game 4 answer
+    // clicks from now on.
+    GesteldOp = diensten.tijd.Nu();
+    Meld(VoorDeVraag + QStringLiteral("hoeveel is ") + lblVraag->text());
+    VoorDeVraag.clear();
 }
 
 void frmVraagreeks::SchrijfOplossing()
 {
-    txtOplossing = Reeksregels::Oplossing(optMaal->isChecked(), Tafel, Getal1);
+    txtOplossing =
+        Reeksregels::Oplossing(Opgave.Bewerking == Antwoordrecord::Soort::Maal, Tafel, Getal1);
 }
 
-void frmVraagreeks::ControleerAntwoord(bool metTeken)
+void frmVraagreeks::ControleerAntwoord(Afloop afloop)
 {
-    const QString antwoord = Antwoord();
-    const QString score = Reeksregels::Beoordeel(txtOplossing, antwoord);
-    auto* rij = new QTreeWidgetItem(QStringList{lblVraag->text(), txtOplossing, antwoord, score});
-    lstOefeningen->addTopLevelItem(rij);
+    Antwoordrecord oordeel = Opgave;
+    oordeel.Oplossing = txtOplossing;
+    oordeel.Antwoord = Antwoord();
+    oordeel.Juist = Reeksregels::IsJuist(oordeel.Oplossing, oordeel.Antwoord);
+    oordeel.DuurMs = diensten.tijd.Nu() - GesteldOp;
+    oordeel.TijdOp = afloop == Afloop::TijdOp;
+    lstOefeningen->addTopLevelItem(new QTreeWidgetItem(Reeksregels::Resultaatrij(oordeel)));
 
-    const bool juist = rij->text(3) == QStringLiteral("1");
-    if (juist) {
+    if (oordeel.Juist) {
         ++AantalJuist;
         lblScore->setText(QString::number(AantalJuist));
         lblScore2->setText(QString::number(AantalJuist));
     }
+    const bool metTeken = !oordeel.TijdOp;
     if (metTeken)
-        imgControle->setPixmap((juist ? imgGoed : imgFout)->pixmap());
-    diensten.geluid.Speel(juist ? Geluid::Effect::Goed : Geluid::Effect::Fout);
+        imgControle->setPixmap((oordeel.Juist ? imgGoed : imgFout)->pixmap());
+    diensten.geluid.Speel(oordeel.Juist ? Geluid::Effect::Goed : Geluid::Effect::Fout);
     if (metTeken)
         imgControle->show();
 
     ++AantalGemaakt;
     lblAantalOefeningen->setText(QString::number(AantalGemaakt));
+    diensten.verslag.Noteer(oordeel);
 }
 
 void frmVraagreeks::EindeReeks()
@@ -151,6 +202,9 @@ void frmVraagreeks::EindeReeks()
         melding = QStringLiteral("Je maakte 10 oefeningen.");
         titel = QStringLiteral("EINDE VAN DE REEKS OEFENINGEN.");
     }
+    // Told before the box, while the focus is still on the game's controls.
+    VoorDeVraag.clear();
+    Meld(Eindscoretekst());
     ToonEinde(melding, titel);
     lstOefeningen->show();
     ReeksGedaan();

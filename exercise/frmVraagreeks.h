@@ -20,11 +20,15 @@ class frmVraagreeks : public frmOefening
 public:
     using frmOefening::frmOefening;
 
+    // How a question ends: answered, or the clock ran out.
+    enum class Afloop { Beantwoord, TijdOp };
+
     void NieuweVraag();
-    // Judges the answer text against txtOplossing, adds the row and counts it. Without
-    // the mark (the clock ran out) the face is neither changed nor shown.
-    void ControleerAntwoord(bool metTeken = true);
-    // Hook H2: txtOplossing := the solution of the open question, by the kind chosen now.
+    // Judges the answer text against txtOplossing into a record, from which the row, the
+    // score and the face follow, counts it and hands it on. When the clock ran out the face
+    // is neither changed nor shown.
+    void ControleerAntwoord(Afloop afloop = Afloop::Beantwoord);
+    // Hook H2: txtOplossing := the solution of the open question, by the kind it was made in.
     void SchrijfOplossing();
 
     qint16 Tafel = 0;
@@ -35,6 +39,10 @@ public:
 
 protected:
     void Bouw(std::vector<Besturing> tabel, Paneel paneel);
+
+    // The open question as it was made: the game, the kind, the table, the multiplier and
+    // the text shown. Its judged answer is this record with the answer and the verdict.
+    Antwoordrecord Opgave;
 
     void ScoreOpNul() override;
     void Beginnen() override;
@@ -58,6 +66,14 @@ protected:
     // double-click interval of its appearing (the verdict).
     bool VolgendeKlaar() const;
 
+    // The running and the final score line as the child reads them: "je score : 3 op 4".
+    QString LopendeScoretekst() const;
+    QString Eindscoretekst() const;
+    // The verdict and the running score told to a screen reader.
+    void MeldOordeel(bool juist, const QString& oplossing = QString());
+    // Told before the next question, once: what happened to the last one.
+    QString VoorDeVraag;
+
     Etiket* lblVraag = nullptr;
     QTreeWidget* lstOefeningen = nullptr;
     Etiket* lblScore = nullptr;
@@ -74,6 +90,9 @@ protected:
 
 private:
     void EindeReeks();
+
+    // When the open question could first be answered (diensten.tijd).
+    qint64 GesteldOp = 0;
 
     Knopwacht* VolgendeWacht = nullptr;
 };

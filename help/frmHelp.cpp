@@ -1,5 +1,6 @@
 #include "help/frmHelp.h"
 
+#include "basis/EnterKnop.h"
 #include "basis/Kleuren.h"
 #include "basis/Opmaak.h"
 #include "basis/Paden.h"
@@ -88,8 +89,12 @@ frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
     Opmaak::PasToe(this, Indeling());
     picEinde = Opmaak::Vind<QLabel>(this, QStringLiteral("picEinde"));
     picEinde->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    // A screen reader reads the whole text from the box, which the keys can reach.
+    picEinde->setFocusPolicy(Qt::TabFocus);
+    picEinde->setAccessibleName(QStringLiteral("uitleg"));
     cmdEinde = Opmaak::Vind<QPushButton>(this, QStringLiteral("cmdEinde"));
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+    EnterKnop::Op(cmdEinde);
     connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
 
     Laden();
@@ -101,6 +106,9 @@ frmHelp* frmHelp::Open(int spel, QWidget* scherm)
     venster->setAttribute(Qt::WA_DeleteOnClose);
     ZetBoven(venster, scherm);
     venster->show();
+    // The keys go to the new window, as the child's eyes do: a desktop leaves a tool window
+    // without the focus, and a child without a mouse could never reach its "Sluiten".
+    venster->activateWindow();
     return venster;
 }
 
@@ -142,6 +150,9 @@ void frmHelp::Laden()
         Helptekst::Decodeer(Paden::Lees(Bestandsnaam, Helptekst::MaximumBytes)));
     if (Regels.isEmpty())
         Regels.append(GeenUitleg);
+    const QString uitleg = Regels.join(QLatin1Char('\n'));
+    if (picEinde->accessibleDescription() != uitleg)
+        picEinde->setAccessibleDescription(uitleg);
 
     const QSize binnen = picEinde->contentsRect().size();
     // Both buffers are as fine as the screen, so the text is drawn sharp at any scale.

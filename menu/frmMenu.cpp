@@ -2,21 +2,25 @@
 
 #include "basis/Achtergrondvlak.h"
 #include "basis/Beeld.h"
+#include "basis/EnterKnop.h"
 #include "basis/Etiket.h"
 #include "basis/Handwijzer.h"
 #include "basis/Kader.h"
 #include "basis/Opmaak.h"
 #include "basis/Plaatjes.h"
+#include "basis/Toetsengroep.h"
 #include "menu/Luidspreker.h"
 #include "menu/Muzieknoten.h"
 #include "menu/OpenDeur.h"
 #include "menu/Sleutelbadge.h"
+#include "menu/Staafjes.h"
 #include "music/frmMuziek.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace
 {
@@ -150,6 +154,12 @@ std::vector<Besturing> Indeling()
             .Voorgrond(Rood)
             .Letter(21.75, Vet | Besturing::Onderlijnd),
         Besturing("imgMenu", S::Afbeelding).Op(4560, 0).Maat(7500, 8355),
+        // The way to the progress overview, for the teacher or a parent: in the free space
+        // below the right column of tiles, clear of the tune chooser, moving nothing.
+        Besturing("imgVoortgang", S::Afbeelding)
+            .Op(2760, 6705)
+            .Maat(540, 540)
+            .Tip("VOORTGANG : overzicht voor de leerkracht (Ctrl+Shift+V)"),
     };
     tabel.insert(tabel.end(), rest.begin(), rest.end());
     return tabel;
@@ -198,26 +208,75 @@ void frmMenu::VerbindBesturingen()
         QPixmap plaatje;
         void (frmMenu::*klik)();
     };
+    std::vector<std::pair<const char*, void (frmMenu::*)()>> bediening;
     const qreal schaal = Vlak->devicePixelRatioF();
     const Knop knoppen[] = {
         {"imgInfo", Sleutelbadge::Teken(schaal), &frmMenu::imgInfo_Click},
         {"imgMuziek2", Muzieknoten::Teken(schaal), &frmMenu::imgMuziek2_Click},
         {"imgMuziek", Luidspreker::Teken(schaal), &frmMenu::imgMuziek_Click},
         {"imgSluiten", OpenDeur::Teken(schaal), &frmMenu::imgSluiten_Click},
+        {"imgVoortgang", Staafjes::Teken(schaal), &frmMenu::imgVoortgang_Click},
     };
     for (const Knop& k : knoppen) {
         auto* knop = Opmaak::Vind<Beeld>(Vlak, k.naam);
         knop->setPixmap(k.plaatje);
         connect(knop, &Beeld::Klik, this, k.klik);
+        bediening.emplace_back(k.naam, k.klik);
     }
     for (const Keuze& k : Keuzes) {
         const int nummer = k.nummer;
         connect(Opmaak::Vind<QRadioButton>(Vlak, k.naam), &QRadioButton::clicked, this,
                 [this, nummer] { Option_Click(nummer); });
     }
-    connect(Opmaak::Vind<QPushButton>(Vlak, "cmdMuziekKeuze"), &QPushButton::clicked, this,
-            &frmMenu::cmdMuziekKeuze_Click);
+    auto* ok = Opmaak::Vind<QPushButton>(Vlak, "cmdMuziekKeuze");
+    connect(ok, &QPushButton::clicked, this, &frmMenu::cmdMuziekKeuze_Click);
+    EnterKnop::Op(ok);
     Opmaak::Vind<Beeld>(Vlak, "imgMenu")->setAccessibleName("de leraar");
+    Opmaak::Vind<Beeld>(Vlak, "imgVoortgang")->setAccessibleName("Voortgang");
+    // A teacher's way to the overview from anywhere on the menu, the name box included.
+    auto* voortgang = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
+    connect(voortgang, &QShortcut::activated, this, &frmMenu::imgVoortgang_Click);
+    VerbindToetsen(bediening);
+}
+
+void frmMenu::VerbindToetsen(
+    const std::vector<std::pair<const char*, void (frmMenu::*)()>>& knoppen)
+{
+    // The tiles are one group for the arrows, in their two columns; the focus on a tile shows
+    // its description, as the pointer does. The focus that comes back with the window leaves
+    // the description as it stood.
+    std::vector<QWidget*> tegels;
+    for (const Tegel& t : Tegels)
+        tegels.push_back(Opmaak::Vind<Beeld>(Vlak, t.beeld));
+    Tegelgroep = new Toetsengroep(QStringLiteral("Tegels"), tegels, this);
+    connect(Tegelgroep, &Toetsengroep::Gekozen, this, &frmMenu::img01_Click);
+    connect(Tegelgroep, &Toetsengroep::Gefocust, this, [this](int index, Qt::FocusReason reden) {
+        if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason)
+            img01_MouseMove(index);
+    });
+    // Each picture button is a stop of its own: Enter or Space presses it.
+    for (const auto& [naam, klik] : knoppen) {
+        auto* groep =
+            new Toetsengroep(QString::fromLatin1(naam), {Opmaak::Vind<Beeld>(Vlak, naam)}, this);
+        connect(groep, &Toetsengroep::Gekozen, this, klik);
+    }
+    auto* naamvak = Opmaak::Vind<QLineEdit>(Vlak, "txtNaam");
+    naamvak->setAccessibleName(QStringLiteral("Tik je naam in"));
+
+    // Tab goes from the tiles to the name box, then along the bar from left to right; the
+    // tune chooser's options and "O.K." come after the notes that open it.
+    std::vector<QWidget*> volgorde(tegels);
+    volgorde.push_back(naamvak);
+    for (const char* naam : {"imgInfo", "imgMuziek2"})
+        volgorde.push_back(Opmaak::Vind<Beeld>(Vlak, naam));
+    for (const Keuze& k : Keuzes)
+        volgorde.push_back(Opmaak::Vind<QRadioButton>(Vlak, k.naam));
+    volgorde.push_back(Opmaak::Vind<QPushButton>(Vlak, "cmdMuziekKeuze"));
+    for (const char* naam : {"imgMuziek", "imgSluiten", "imgVoortgang"})
+        volgorde.push_back(Opmaak::Vind<Beeld>(Vlak, naam));
+    for (std::size_t i = 1; i < volgorde.size(); ++i)
+        setTabOrder(volgorde[i - 1], volgorde[i]);
+    Tegelgroep->Focus(0);
 }
 
 void frmMenu::Form_Load()
@@ -264,6 +323,14 @@ void frmMenu::imgMuziek2_Click()
     // Disabled while the chooser is open, so it cannot be opened twice.
     Opmaak::Vind<Beeld>(Vlak, "imgMuziek2")->setEnabled(false);
     Opmaak::Vind<Kader>(Vlak, "fraMuziek")->show();
+    // The keys go into the chooser, at the tune chosen last or else at the first.
+    QRadioButton* keuze = Opmaak::Vind<QRadioButton>(Vlak, Keuzes[0].naam);
+    for (const Keuze& k : Keuzes) {
+        auto* optie = Opmaak::Vind<QRadioButton>(Vlak, k.naam);
+        if (optie->isChecked())
+            keuze = optie;
+    }
+    keuze->setFocus();
 }
 
 void frmMenu::Option_Click(int nummer)
@@ -274,8 +341,14 @@ void frmMenu::Option_Click(int nummer)
 
 void frmMenu::cmdMuziekKeuze_Click()
 {
-    Opmaak::Vind<Kader>(Vlak, "fraMuziek")->hide();
-    Opmaak::Vind<Beeld>(Vlak, "imgMuziek2")->setEnabled(true);
+    auto* kiezer = Opmaak::Vind<Kader>(Vlak, "fraMuziek");
+    const bool focusInKiezer = kiezer->isAncestorOf(focusWidget());
+    kiezer->hide();
+    auto* noten = Opmaak::Vind<Beeld>(Vlak, "imgMuziek2");
+    noten->setEnabled(true);
+    // The keys come back to the notes that opened the chooser.
+    if (focusInKiezer)
+        noten->setFocus();
     Muziek.KiesMuziek();
 }
 
@@ -284,7 +357,17 @@ void frmMenu::imgSluiten_Click()
     if (Afgesloten)
         return;
     Afgesloten = true;
-    emit SluitenGekozen(Opmaak::Vind<QLineEdit>(Vlak, "txtNaam")->text());
+    emit SluitenGekozen(GetypteNaam());
+}
+
+QString frmMenu::GetypteNaam() const
+{
+    return Opmaak::Vind<QLineEdit>(Vlak, "txtNaam")->text();
+}
+
+void frmMenu::imgVoortgang_Click()
+{
+    emit VoortgangGekozen();
 }
 
 bool frmMenu::eventFilter(QObject* object, QEvent* gebeurtenis)

@@ -2,7 +2,11 @@
 
 #include <QMainWindow>
 
+#include <utility>
+#include <vector>
+
 class Achtergrondvlak;
+class Toetsengroep;
 class frmMuziek;
 
 // The main menu: six tiles open the games, a description follows the pointer over the
@@ -17,6 +21,8 @@ public:
 
     // The description of tile 0 .. 5 shown in lblUitleg.
     static QString Uitleg(int index);
+    // The name box txtNaam as it stands, exactly as typed.
+    QString GetypteNaam() const;
 
     void img01_Click(int index);
     void img01_MouseMove(int index);
@@ -27,6 +33,7 @@ public:
     void Option_Click(int nummer);
     void cmdMuziekKeuze_Click();
     void imgSluiten_Click();
+    void imgVoortgang_Click();
 
 signals:
     // Tile `index` was clicked: game index + 1 opens, then the menu hides.
@@ -35,6 +42,8 @@ signals:
     void InfoGekozen();
     // The close button, with the name box as it stands: the farewell follows.
     void SluitenGekozen(const QString& txtNaam);
+    // The progress button or Ctrl+Shift+V: the overview opens beside the menu.
+    void VoortgangGekozen();
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
@@ -43,7 +52,11 @@ protected:
 private:
     void Form_Load();
     void VerbindBesturingen();
+    // The keys: the tiles as one group, the picture buttons, the name box and the tune
+    // chooser in the order Tab takes them.
+    void VerbindToetsen(const std::vector<std::pair<const char*, void (frmMenu::*)()>>& knoppen);
     Achtergrondvlak* Vlak;
+    Toetsengroep* Tegelgroep = nullptr;
     frmMuziek& Muziek;
     bool Afgesloten = false;
 };

@@ -73,6 +73,7 @@ frmPlommel1::frmPlommel1(const Diensten& d, QWidget* ouder) : frmVraagreeks(1, d
     lblVraag5 = Vind<Etiket>("lblVraag5");
     lblTijd = Vind<QLabel>("lblTijd");
     txtAntwoord = Vind<QLineEdit>("txtAntwoord");
+    txtAntwoord->setAccessibleName(lblVraag3->text());
     cmdControleer = Vind<QPushButton>("cmdControleer");
     // "Juist ?" comes back where "Volgende" was just clicked.
     JuistWacht = Bewaak(cmdControleer);
@@ -160,10 +161,16 @@ void frmPlommel1::cmdControleer_Click()
     SchrijfOplossing();
     if (!ValideerAntwoord(txtAntwoord))
         return;
+    const qint16 juistVoor = AantalJuist;
+    const bool knopHadFocus = cmdControleer->hasFocus();
     ControleerAntwoord();
     cmdControleer->setEnabled(false);
     cmdControleer->hide();
     ToonVolgende(true);
+    // Pressed with Space, "Volgende" takes over where "Juist ?" was.
+    if (knopHadFocus)
+        cmdVolgende->setFocus();
+    MeldOordeel(AantalJuist > juistVoor);
 }
 
 void frmPlommel1::cmdVolgende_Click()
@@ -188,7 +195,8 @@ void frmPlommel1::TijdOm()
     const QString antwoord = txtAntwoord->text();
     if (!antwoord.isEmpty() && !Reeksregels::IsGetal(antwoord))
         return;
-    ControleerAntwoord(false);
+    ControleerAntwoord(Afloop::TijdOp);
+    VoorDeVraag = QStringLiteral("de tijd is om. ");
     NieuweVraag();
 }
 

@@ -92,6 +92,7 @@ frmPlommel2::frmPlommel2(const Diensten& d, QWidget* ouder)
     }
     Opmaak::KoppelKlik(picBallon, this, &frmPlommel2::picBallon_Click);
     Opmaak::KoppelKlik(lblBallon, this, &frmPlommel2::lblBallon_Click);
+    MaakGroep("Ballonnen", std::vector<QWidget*>(picBallon.begin(), picBallon.end()));
 
     tmrBallon.setInterval(Ballonvlucht::IntervalMs);
     connect(&tmrBallon, &QTimer::timeout, this, &frmPlommel2::tmrBallon_Timer);
@@ -138,6 +139,22 @@ void frmPlommel2::PlaatsBallonnen()
 {
     for (int i = 0; i < AantalBallonnen; ++i)
         Opmaak::Plaats(picBallon[i], Ballonnen[i].links, Vlucht.Top());
+}
+
+bool frmPlommel2::KanKiezen(int) const
+{
+    // Out of the cover, as far as a click can reach it.
+    return Vlucht.Top() < Ballonvlucht::StartTop;
+}
+
+bool frmPlommel2::GetalTeZien(int plaats) const
+{
+    return Vlucht.Top() + Ballonnen[plaats].getalY < Ballonvlucht::StartTop;
+}
+
+QString frmPlommel2::Stuknaam(int plaats) const
+{
+    return QStringLiteral("ballon %1").arg(Tag[plaats]).trimmed();
 }
 
 void frmPlommel2::picBallon_Click(int index)

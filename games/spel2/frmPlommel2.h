@@ -26,6 +26,9 @@ protected:
     void TimersUit() override;
     void StukkenVertrekken() override;
     void StukkenTerug() override;
+    bool KanKiezen(int plaats) const override;
+    bool GetalTeZien(int plaats) const override;
+    QString Stuknaam(int plaats) const override;
 
 private:
     // Every balloon at the flight's height; the numbers ride along inside them.

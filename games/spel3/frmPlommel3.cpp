@@ -5,16 +5,18 @@
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Plaatjes.h"
+#include "basis/Toetsengroep.h"
 #include "basis/Toeval.h"
+#include "exercise/Antwoordverslag.h"
 #include "exercise/Gezicht.h"
 #include "exercise/Reeksregels.h"
 #include "exercise/Scorelijn.h"
+#include "exercise/Tijdbron.h"
 #include "music/Geluid.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace
 {
@@ -128,6 +130,7 @@ frmPlommel3::frmPlommel3(const Diensten& d, QWidget* ouder) : frmOefening(3, d, 
     lblAantalOefeningen = Vind<Etiket>("lblAantalOefeningen");
     lblTijd = Vind<Etiket>("lblTijd");
     txtAntwoord = Vind<QLineEdit>("txtAntwoord");
+    txtAntwoord->setAccessibleName(lblVraag5->text());
     cmdControleer = Vind<QPushButton>("cmdControleer");
 
     Gezicht::ZetIn(imgGoed, imgFout);
@@ -136,6 +139,13 @@ frmPlommel3::frmPlommel3(const Diensten& d, QWidget* ouder) : frmOefening(3, d, 
     // A tile and the question printed on it answer a click alike.
     Opmaak::KoppelKlik(picVraag, this, &frmPlommel3::picVraag_Click);
     Opmaak::KoppelKlik(lblVraag, this, &frmPlommel3::lblVraag_Click);
+    // With the keys: arrows over the tiles, Enter opens a question. Tile 9 lies beneath tile 4
+    // and is reached only once tile 4 has gone.
+    Vakjes = new Toetsengroep(QStringLiteral("Vakjes"),
+                              std::vector<QWidget*>(picVraag.begin(), picVraag.end()), this);
+    Vakjes->ZetBereikbaar([this](int i) { return i != 9 || picVraag[4]->isHidden(); });
+    connect(Vakjes, &Toetsengroep::Gekozen, this, &frmPlommel3::KiesVakje);
+    NoemVakjes();
     connect(cmdControleer, &QPushButton::clicked, this, &frmPlommel3::cmdControleer_Click);
 
     KoppelKlok(Klok, lblTijd, img03);
@@ -173,6 +183,7 @@ void frmPlommel3::KlaarZetten()
         picVraag[i]->setEnabled(false);
         picVraag[i]->hide();
     }
+    NoemVakjes();
 }
 
 void frmPlommel3::ScoreOpNul()
@@ -207,12 +218,18 @@ void frmPlommel3::ToonSpel()
 void frmPlommel3::Beginnen()
 {
     NieuweReeks();
+    Vakjes->GeefFocus();
+    Meld(lblKlik->text());
 }
 
 void frmPlommel3::NieuweReeks()
 {
     imgControle->hide();
-    if (optMaal->isChecked())
+    // The tiles carry the kind their operator shows and the table they show, until the
+    // series ends.
+    Reekssoort = VraagSoort();
+    Tafel = static_cast<qint16>(txtTafel->text().toInt());
+    if (Reekssoort == Antwoordrecord::Soort::Maal)
         VulVakjesMaal();
     else
         VulVakjesDeel();
@@ -234,11 +251,21 @@ void frmPlommel3::VulVakjes(bool maal)
     diensten.toeval.Herzaai();
     Volgorde = static_cast<qint16>(
         Reeksregels::Geheel(diensten.toeval.Trek(), Vakjesraster::AantalVolgordes));
-    const int tafel = txtTafel->text().toInt();
     for (int i = 0; i < Vakjesraster::AantalVakjes; ++i)
-        txtVraag[i] = QString::number(Vakjesraster::Getal(maal, tafel, Volgorde, i));
+        txtVraag[i] = QString::number(Vakjesraster::Getal(maal, Tafel, Volgorde, i));
     for (int i = 0; i < Vakjesraster::AantalVakjes; ++i)
-        lblVraag[i]->setText(Reeksregels::Vraagtekst(txtVraag[i], txtOperand, txtTafel->text()));
+        lblVraag[i]->setText(
+            Reeksregels::Vraagtekst(txtVraag[i], txtOperand, QString::number(Tafel)));
+    NoemVakjes();
+}
+
+void frmPlommel3::NoemVakjes()
+{
+    for (int i = 0; i < Vakjesraster::AantalVakjes; ++i) {
+        const QString vraag = lblVraag[i]->text();
+        picVraag[i]->setAccessibleName(vraag.isEmpty() ? QStringLiteral("vakje")
+                                                       : QStringLiteral("vakje ") + vraag);
+    }
 }
 
 void frmPlommel3::KiesPrent()
@@ -261,10 +288,16 @@ void frmPlommel3::lblVraag_Click(int index)
 
 void frmPlommel3::KiesVakje(int vakje)
 {
-    txtOplossing = Reeksregels::Oplossing(optMaal->isChecked(), txtTafel->text().toInt(),
-                                          txtVraag[vakje].toInt());
+    const bool maal = Reekssoort == Antwoordrecord::Soort::Maal;
+    txtOplossing = Reeksregels::Oplossing(maal, Tafel, txtVraag[vakje].toInt());
     GekozenVakje = static_cast<qint16>(vakje);
     lblOpdracht->setText(lblVraag[vakje]->text());
+    Opgave = Antwoordrecord();
+    Opgave.Spel = Nummer();
+    Opgave.Bewerking = Reekssoort;
+    Opgave.Tafel = Tafel;
+    Opgave.Getal = Vakjesraster::Vermenigvuldiger(Volgorde, vakje);
+    Opgave.Vraag = lblOpdracht->text();
     imgControle->hide();
     imgKlik->hide();
     lblKlik->hide();
@@ -278,6 +311,10 @@ void frmPlommel3::KiesVakje(int vakje)
     cmdControleer->show();
     // The series clock goes on from where it stood.
     KlokVolgtSchakelaar();
+    // The answer time counts from here, the tile's question shown; another tile's
+    // question counts from its own click.
+    GesteldOp = diensten.tijd.Nu();
+    Meld(QStringLiteral("hoeveel is ") + lblOpdracht->text());
 }
 
 void frmPlommel3::cmdControleer_Click()
@@ -291,30 +328,50 @@ void frmPlommel3::ControleerAntwoord()
     // After a message the clock waits for the next tile click.
     if (!ValideerAntwoord(txtAntwoord))
         return;
-    Beoordeel();
+    const qint16 juistVoor = AantalJuist;
+    Beoordeel(false);
     ++AantalGemaakt;
     lblAantalOefeningen->setText(QString::number(AantalGemaakt));
-    if (AantalGemaakt == txtAantalOefn.toInt())
+    const QString score = QStringList{lblScore3->text(), lblScore->text(), lblScore4->text(),
+                                      lblAantalOefeningen->text()}
+                              .join(QLatin1Char(' '));
+    const QString oordeel =
+        (AantalJuist > juistVoor ? QStringLiteral("juist, ") : QStringLiteral("fout, ")) + score;
+    const bool einde = AantalGemaakt == txtAantalOefn.toInt();
+    if (einde) {
+        // Told before the box, while the answer box still has the focus.
+        Meld(oordeel);
         EindeReeks();
+    }
     // At the end the mark lies beneath the man with the dog.
     imgControle->show();
     SluitVraag();
+    // Back to the tiles, at the tile just answered or, when it went, the nearest.
+    if (!einde) {
+        Vakjes->GeefFocus();
+        Meld(oordeel);
+    }
 }
 
-void frmPlommel3::Beoordeel()
+void frmPlommel3::Beoordeel(bool tijdOp)
 {
-    const bool juist =
-        Reeksregels::Beoordeel(txtOplossing, txtAntwoord->text()) == QStringLiteral("1");
-    if (juist) {
+    Antwoordrecord oordeel = Opgave;
+    oordeel.Oplossing = txtOplossing;
+    oordeel.Antwoord = txtAntwoord->text();
+    oordeel.Juist = Reeksregels::IsJuist(oordeel.Oplossing, oordeel.Antwoord);
+    oordeel.DuurMs = diensten.tijd.Nu() - GesteldOp;
+    oordeel.TijdOp = tijdOp;
+    if (oordeel.Juist) {
         ++AantalJuist;
         lblScore->setText(QString::number(AantalJuist));
     }
-    imgControle->setPixmap((juist ? imgGoed : imgFout)->pixmap());
-    diensten.geluid.Speel(juist ? Geluid::Effect::Goed : Geluid::Effect::Fout);
-    if (juist) {
+    imgControle->setPixmap((oordeel.Juist ? imgGoed : imgFout)->pixmap());
+    diensten.geluid.Speel(oordeel.Juist ? Geluid::Effect::Goed : Geluid::Effect::Fout);
+    if (oordeel.Juist) {
         lblVraag[GekozenVakje]->hide();
         picVraag[GekozenVakje]->hide();
     }
+    diensten.verslag.Noteer(oordeel);
 }
 
 void frmPlommel3::EindeReeks()
@@ -341,6 +398,7 @@ void frmPlommel3::RuimBordOp()
         picVraag[i]->show();
         picVraag[i]->setEnabled(false);
     }
+    NoemVakjes();
     for (QWidget* w : {lblScore, lblScore3, lblScore4, lblAantalOefeningen})
         w->hide();
     tmrControle.start();
@@ -373,8 +431,8 @@ void frmPlommel3::TijdOm()
 {
     Klok.Uit();
     // The open answer is judged as it stands, without the number test; the mark is not
-    // shown and the answer is not counted.
-    Beoordeel();
+    // shown and the answer is not counted, but it was judged and is handed on.
+    Beoordeel(true);
     ToonEinde(QStringLiteral("Je hebt alle tijd opgebruikt."),
               QStringLiteral("OEPS ! DE TIJD IS VERSTREKEN !"));
     RuimBordOp();

@@ -7,6 +7,7 @@
 #include <array>
 
 class Beeld;
+class Toetsengroep;
 
 // Game 3: an animal picture lies hidden under ten tiles, each carrying one question of the
 // table. The child clicks a tile, types the answer and presses "Juist ?"; a right answer
@@ -54,9 +55,10 @@ private:
     void VulVakjes(bool maal);
     void KiesPrent();
     void ControleerAntwoord();
-    // The open question judged as text: a right answer scores and takes its tile away.
-    // The mark gets its face and the sound plays; the mark is not shown here.
-    void Beoordeel();
+    // The open question judged as text into a record: a right answer scores and takes its
+    // tile away. The mark gets its face and the sound plays; the mark is not shown here.
+    // The judged answer is handed on, `tijdOp` when the clock ran out.
+    void Beoordeel(bool tijdOp);
     void EindeReeks();
     void TijdOm();
     // After the last answer or the time-out: every tile covers the picture again, blank and
@@ -64,12 +66,21 @@ private:
     void RuimBordOp();
     // "Juist ?", the open question and the answer box go.
     void SluitVraag();
+    // Each tile named for a screen reader by its question, or "vakje" while it is blank.
+    void NoemVakjes();
 
     qint16 AantalJuist = 0;
     qint32 AantalGemaakt = 0;
     qint16 GekozenVakje = 0;
     qint16 Volgorde = 0;
+    // The kind and table the tiles were made in: the open question is judged by them.
+    Antwoordrecord::Soort Reekssoort = Antwoordrecord::Soort::Maal;
+    qint16 Tafel = 0;
+    // The open tile's question as it was made, and when it was opened (diensten.tijd).
+    Antwoordrecord Opgave;
+    qint64 GesteldOp = 0;
 
+    Toetsengroep* Vakjes = nullptr;
     std::vector<Beeld*> picVraag;
     std::vector<Etiket*> lblVraag;
     Beeld* img01 = nullptr;

@@ -82,6 +82,7 @@ frmPlommel4::frmPlommel4(const Diensten& d, QWidget* ouder)
     lblHoed = VindReeks<Etiket>("lblHoed", AantalHoeden);
     Opmaak::KoppelKlik(picHoed, this, &frmPlommel4::picHoed_Click);
     Opmaak::KoppelKlik(lblHoed, this, &frmPlommel4::lblHoed_Click);
+    MaakGroep("Hoeden", std::vector<QWidget*>(picHoed.begin(), picHoed.end()));
 
     for (int i = 0; i < AantalHoeden; ++i) {
         Timer[i]->setInterval(Hoedengolf::IntervalMs);
@@ -178,6 +179,28 @@ void frmPlommel4::DekGetal(int index)
         QRegion(getal->rect()) - QRegion(picHoed[index]->geometry().translated(-getal->pos()));
     // An empty mask would mean no mask at all; one pixel beside the label hides all of it.
     getal->setMask(zichtbaar.isEmpty() ? QRegion(-1, -1, 1, 1) : zichtbaar);
+    // A screen reader hears the number while it shows, and only then.
+    if (GetalZichtbaar[index] != !zichtbaar.isEmpty()) {
+        GetalZichtbaar[index] = !zichtbaar.isEmpty();
+        if (Stukken)
+            NoemStukken();
+    }
+}
+
+bool frmPlommel4::KanKiezen(int plaats) const
+{
+    return picHoed[plaats]->isEnabled();
+}
+
+bool frmPlommel4::GetalTeZien(int plaats) const
+{
+    return GetalZichtbaar[plaats] && !lblHoed[plaats]->isHidden();
+}
+
+QString frmPlommel4::Stuknaam(int plaats) const
+{
+    const QString hoed = QStringLiteral("hoed %1").arg(plaats + 1);
+    return GetalTeZien(plaats) ? hoed + QStringLiteral(", ") + Tag[plaats] : hoed;
 }
 
 void frmPlommel4::picHoed_Click(int index)

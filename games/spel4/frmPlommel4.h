@@ -34,12 +34,17 @@ protected:
     void ReeksGedaan() override;
     void StukkenVertrekken() override;
     void StukkenTerug() override;
+    bool KanKiezen(int plaats) const override;
+    bool GetalTeZien(int plaats) const override;
+    QString Stuknaam(int plaats) const override;
 
 private:
     void PlaatsHoed(int index);
     void DekGetal(int index);
 
     Hoedengolf Golf;
+    // Whether each hat's number shows now, past its brim.
+    std::array<bool, Hoedengolf::Aantal> GetalZichtbaar{};
     // The hats' timers by index: hat i is driven by Timer[i].
     std::array<QTimer*, Hoedengolf::Aantal> Timer{&tmrHoed, &tmrHoed2, &tmrHoed3, &tmrHoed4};
     Beeld* img02 = nullptr;

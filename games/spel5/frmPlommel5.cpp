@@ -4,12 +4,11 @@
 
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
+#include "basis/Toetsengroep.h"
 #include "basis/Toeval.h"
 #include "exercise/Kaartregels.h"
 #include "exercise/Reeksregels.h"
-
-#include <QLineEdit>
-#include <QRadioButton>
+#include "exercise/Tijdbron.h"
 
 namespace
 {
@@ -128,6 +127,16 @@ frmPlommel5::frmPlommel5(const Diensten& d, QWidget* ouder) : frmKaartspel(5, d,
     Opmaak::KoppelKlik(Boven.lbl, this, &frmPlommel5::picKaart1_Click);
     Opmaak::KoppelKlik(Onder.pic, this, &frmPlommel5::picKaart2_Click);
     Opmaak::KoppelKlik(Onder.lbl, this, &frmPlommel5::picKaart2_Click);
+    // With the keys: arrows over the two rows, Enter or Space turns a card.
+    std::vector<QWidget*> kaarten(Boven.pic.begin(), Boven.pic.end());
+    kaarten.insert(kaarten.end(), Onder.pic.begin(), Onder.pic.end());
+    Blokjes = new Toetsengroep(QStringLiteral("Blokjes"), kaarten, this);
+    connect(Blokjes, &Toetsengroep::Gekozen, this, [this](int kaart) {
+        if (kaart < AantalParen)
+            picKaart1_Click(kaart);
+        else
+            picKaart2_Click(kaart - AantalParen);
+    });
 
     tmrStart.setInterval(6000);
     tmrKaart.setInterval(3000);
@@ -190,21 +199,24 @@ void frmPlommel5::Beginnen()
         Boven.lbl[j]->show();
         Onder.lbl[j]->show();
     }
+    NoemKaarten();
     // No click counts while the child looks at the cards, also when the looking time of a
     // game left by "Opnieuw beginnen" ran out in between and switched the cards on.
     ZetKaartenAan(false);
     tmrStart.start();
+    Meld(lblInfo->text());
 }
 
 void frmPlommel5::MaakKaarten()
 {
     diensten.toeval.Herzaai();
-    Tafel = static_cast<qint16>(txtTafel->text().toInt());
+    LeesTafelEnSoort();
+    const bool maal = Bewerking == Antwoordrecord::Soort::Maal;
     // One multiplier from each of 1-2, 3-4, 5-6, 7-8 and 9-10.
     for (int i = 0; i < AantalParen; ++i) {
         Vermenigvuldigers[i] = 2 * i + 1 + Reeksregels::Geheel(diensten.toeval.Trek(), 2);
         const Kaartregels::Paar paar =
-            Kaartregels::MaakPaar(optMaal->isChecked(), Tafel, Vermenigvuldigers[i], txtOperand);
+            Kaartregels::MaakPaar(maal, Tafel, Vermenigvuldigers[i], txtOperand);
         txtKaart1[i] = paar.vraag;
         txtKaart2[i] = paar.antwoord;
     }
@@ -229,7 +241,9 @@ void frmPlommel5::tmrStart_Timer()
         Boven.lbl[j]->hide();
         Onder.lbl[j]->hide();
     }
+    NoemKaarten();
     ZetKaartenAan(true);
+    Meld(lblInfo->text());
 }
 
 void frmPlommel5::picKaart1_Click(int index)
@@ -248,8 +262,11 @@ void frmPlommel5::DraaiOm(Kaartrij& rij, int index)
     // or that card again, is not taken.
     if (txtKeuze == QStringLiteral("1") && RijVanDezeBeurt == &rij)
         return;
+    if (txtKeuze == QStringLiteral("0"))
+        BeurtBegon = diensten.tijd.Nu();
     lblAntwoord->setText(QString());
     rij.lbl[index]->show();
+    NoemKaarten();
     *rij.txtOplossing = rij.tag[index];
     *rij.txtIndex = QString::number(index);
     *rij.txtAntwoord = rij.lbl[index]->text();
@@ -261,10 +278,17 @@ void frmPlommel5::DraaiOm(Kaartrij& rij, int index)
 
 void frmPlommel5::ControleerAntwoord()
 {
+    const bool juist = txtOplossing1 == txtOplossing2;
+    // Told while the card just turned still has the focus, before the pause takes it.
+    MeldOordeel(juist, txtAntwoord1 + QLatin1Char(' ') + txtAntwoord2, Score + (juist ? 2 : 0),
+                AantalBeurten + 1);
     // No click counts during the pause that follows.
     ZetKaartenAan(false);
-    const bool juist = txtOplossing1 == txtOplossing2;
     Beoordeel(juist, 2);
+    // A turn holds a card of each row, so the top card is one of this turn: its pair gives
+    // the question and the answer it wants.
+    const int paar = txtOplossing1.toInt() - 1;
+    Noteer(Vermenigvuldigers[paar], txtAntwoord1, txtKaart2[paar], txtAntwoord2, juist, BeurtBegon);
     if (juist) {
         lblAntwoord->setText(txtAntwoord1 + QLatin1Char(' ') + txtAntwoord2);
         lblAntwoord->show();
@@ -298,6 +322,7 @@ void frmPlommel5::tmrKaart2_Timer()
 {
     Boven.lbl[txtIndex1.toInt()]->hide();
     Onder.lbl[txtIndex2.toInt()]->hide();
+    NoemKaarten();
     WisTeken();
     imgControle->hide();
     tmrKaart2.stop();
@@ -306,10 +331,27 @@ void frmPlommel5::tmrKaart2_Timer()
 
 void frmPlommel5::ZetKaartenAan(bool aan)
 {
+    // The focus leaves the cards for the pause and comes back to them after it.
+    if (!aan)
+        Blokjes->Pauzeer();
     for (Kaartrij* rij : {&Boven, &Onder}) {
         for (int j = 0; j < AantalParen; ++j) {
             rij->pic[j]->setEnabled(aan);
             rij->lbl[j]->setEnabled(aan);
+        }
+    }
+    if (aan)
+        Blokjes->Hervat();
+}
+
+void frmPlommel5::NoemKaarten()
+{
+    for (const Kaartrij* rij : {&Boven, &Onder}) {
+        for (int j = 0; j < AantalParen; ++j) {
+            const QString naam =
+                rij->lbl[j]->isHidden() ? QStringLiteral("blokje, dicht") : rij->lbl[j]->text();
+            if (rij->pic[j]->accessibleName() != naam)
+                rij->pic[j]->setAccessibleName(naam);
         }
     }
 }

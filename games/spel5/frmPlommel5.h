@@ -5,10 +5,13 @@
 #include <QTimer>
 #include <array>
 
+class Toetsengroep;
+
 // Game 5, memory blocks: five question cards in a blue top row and their five answer cards
 // below lie face up for six seconds, then face down. In each turn the child turns one card
 // of each row; a question with its own answer scores 2 points and is taken away, any other
 // pair is turned back, each after a pause of three seconds. Five pairs end the game.
+// One answer is one turn: the question card turned, with the answer card turned beside it.
 class frmPlommel5 final : public frmKaartspel
 {
     Q_OBJECT
@@ -65,13 +68,20 @@ private:
     void DraaiOm(Kaartrij& rij, int index);
     void ControleerAntwoord();
     void ZetKaartenAan(bool aan);
+    // Each card named for a screen reader: its face while it lies face up, "blokje, dicht"
+    // while it lies face down.
+    void NoemKaarten();
 
     Kaartrij Boven;
     Kaartrij Onder;
+    // The ten cards for the keys: the top row 0 .. 4, the bottom row 5 .. 9.
+    Toetsengroep* Blokjes = nullptr;
     // The row whose card lies face up in the open turn (txtKeuze "1").
     const Kaartrij* RijVanDezeBeurt = nullptr;
     Etiket* lblAntwoord = nullptr;
 
-    qint16 Tafel = 0;
     std::array<int, 5> Vermenigvuldigers{};
+    // When the first card of the open turn was turned (diensten.tijd): a turn's answer time
+    // counts from there to the second card.
+    qint64 BeurtBegon = 0;
 };

@@ -6,15 +6,18 @@
 #include "basis/Etiket.h"
 #include "basis/Handwijzer.h"
 #include "basis/Kleuren.h"
+#include "basis/Toetsengroep.h"
 #include "basis/Toeval.h"
 #include "exercise/Kaartregels.h"
+#include "exercise/Tijdbron.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QRadioButton>
 #include <algorithm>
 
 namespace
@@ -140,6 +143,28 @@ frmPlommel6::frmPlommel6(const Diensten& d, QWidget* ouder) : frmKaartspel(6, d,
         lblKaart2[j]->setAcceptDrops(true);
         lblKaart2[j]->installEventFilter(this);
     }
+    Vragen = new Toetsengroep(QStringLiteral("Vraagkaarten"),
+                              std::vector<QWidget*>(lblKaart1.begin(), lblKaart1.end()), this);
+    connect(Vragen, &Toetsengroep::Gekozen, this, &frmPlommel6::Oppakken);
+    // The answer cards take the focus only while a card is held.
+    Antwoorden = new Toetsengroep(QStringLiteral("Antwoordkaarten"),
+                                  std::vector<QWidget*>(lblKaart2.begin(), lblKaart2.end()), this);
+    Antwoorden->ZetBereikbaar([this](int) { return OpgepaktIndex >= 0; });
+    connect(Antwoorden, &Toetsengroep::Gekozen, this, &frmPlommel6::Neerleggen);
+    connect(Antwoorden, &Toetsengroep::Gefocust, this, [this](int j) {
+        if (OpgepaktIndex < 0)
+            return;
+        if (Doel >= 0)
+            ToonDoel(Doel, false);
+        Doel = j;
+        ToonDoel(j, true);
+        lblKaart2_DragOver(j);
+    });
+    // A held card whose drag the focus leaves (Tab, a click elsewhere) goes back unjudged.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nieuw) {
+        if (OpgepaktIndex >= 0 && Antwoorden->Index(nieuw) < 0)
+            LegTerug();
+    });
     Herstel();
 }
 
@@ -191,6 +216,8 @@ void frmPlommel6::KaartenWeg()
 
 void frmPlommel6::KlaarZetten()
 {
+    if (OpgepaktIndex >= 0)
+        LegTerug();
     frmKaartspel::KlaarZetten();
     for (int j = 0; j < AantalKaarten; ++j) {
         ZetAntwoordkaart(lblKaart2[j], LinksGeel, BreedteGeel, Geel);
@@ -222,16 +249,19 @@ void frmPlommel6::Beginnen()
         }
         lblKaart1[j]->setCursor(hand);
     }
+    VorigeZet = diensten.tijd.Nu();
+    Vragen->GeefFocus();
+    Meld(lblInfo->text());
 }
 
 void frmPlommel6::MaakKaarten()
 {
     // Nothing here is drawn: every game holds the ten multipliers of the table.
     diensten.toeval.Herzaai();
-    Tafel = static_cast<qint16>(txtTafel->text().toInt());
+    LeesTafelEnSoort();
+    const bool maal = Bewerking == Antwoordrecord::Soort::Maal;
     for (int i = 0; i < AantalKaarten; ++i) {
-        const Kaartregels::Paar paar =
-            Kaartregels::MaakPaar(optMaal->isChecked(), Tafel, i + 1, txtOperand);
+        const Kaartregels::Paar paar = Kaartregels::MaakPaar(maal, Tafel, i + 1, txtOperand);
         txtKaart1[i] = paar.vraag;
         txtKaart2[i] = paar.antwoord;
     }
@@ -249,11 +279,81 @@ void frmPlommel6::LegKaarten()
 
 void frmPlommel6::lblKaart1_MouseDown(int index)
 {
+    if (OpgepaktIndex >= 0)
+        LegTerug();
     // The platform's drag runs until the drop, so what the drop needs is written first.
+    BeginSlepen(index);
+    Slepen(lblKaart1[index]);
+}
+
+void frmPlommel6::BeginSlepen(int index)
+{
     WisTeken();
     txtKeuze = Tag1[index];
     txtIndex1 = QString::number(index);
-    Slepen(lblKaart1[index]);
+}
+
+void frmPlommel6::Oppakken(int index)
+{
+    BeginSlepen(index);
+    OpgepaktIndex = index;
+    // The card held shows its thick border until it is dropped or put back.
+    lblKaart1[index]->setLineWidth(DoelRand);
+    Antwoorden->Herzie();
+    // The answer card on the held card's row, or the nearest one there is.
+    if (Antwoorden->Bereikbaar(index))
+        Antwoorden->Focus(index);
+    else
+        Antwoorden->GeefFocus();
+    Meld(QStringLiteral("opgepakt: ") + lblKaart1[index]->text());
+}
+
+void frmPlommel6::Neerleggen(int index)
+{
+    const int vraag = OpgepaktIndex;
+    if (vraag < 0)
+        return;
+    OpgepaktIndex = -1;
+    lblKaart1[vraag]->setLineWidth(1);
+    if (Doel >= 0)
+        ToonDoel(Doel, false);
+    Doel = -1;
+    // The card dropped on is the one the drag is over, as with the mouse.
+    lblKaart2_DragOver(index);
+    // Told before the drop, while the card dropped on has the focus: the last right drop ends
+    // the game with its box.
+    const bool juist = Past();
+    MeldOordeel(juist, lblKaart1[vraag]->text() + QLatin1Char(' ') + txtKeuze2,
+                Score + (juist ? 1 : 0), AantalBeurten + 1);
+    lblKaart2_DragDrop(index);
+    Antwoorden->Herzie();
+    // Back to the question cards: the one just tried, or after a right drop the nearest.
+    Vragen->GeefFocus();
+}
+
+void frmPlommel6::LegTerug()
+{
+    const int vraag = OpgepaktIndex;
+    if (vraag < 0)
+        return;
+    OpgepaktIndex = -1;
+    lblKaart1[vraag]->setLineWidth(1);
+    if (Doel >= 0)
+        ToonDoel(Doel, false);
+    Doel = -1;
+    Antwoorden->Herzie();
+}
+
+void frmPlommel6::keyPressEvent(QKeyEvent* gebeurtenis)
+{
+    if (gebeurtenis->key() == Qt::Key_Escape && OpgepaktIndex >= 0) {
+        const int vraag = OpgepaktIndex;
+        LegTerug();
+        Vragen->Focus(vraag);
+        Meld(QStringLiteral("teruggelegd: ") + lblKaart1[vraag]->text());
+        return;
+    }
+    frmKaartspel::keyPressEvent(gebeurtenis);
 }
 
 void frmPlommel6::lblKaart2_DragOver(int index)
@@ -271,8 +371,7 @@ void frmPlommel6::lblKaart2_DragDrop(int index)
 
 void frmPlommel6::ControleerAntwoord()
 {
-    // A green card holds the whole sum, so a drop on it never matches.
-    const bool juist = txtKeuze == txtKeuze2;
+    const bool juist = Past();
     if (juist) {
         Etiket* vraag = lblKaart1[txtIndex1.toInt()];
         Etiket* antwoord = lblKaart2[txtIndex2.toInt()];
@@ -281,12 +380,25 @@ void frmPlommel6::ControleerAntwoord()
         antwoord->setText(vraag->text() + QLatin1Char(' ') + antwoord->text());
     }
     Beoordeel(juist, 1);
+    // Only a card of this screen can be handed on: a drag that began elsewhere carries none.
+    if (!txtIndex1.isEmpty()) {
+        const int kaart = txtIndex1.toInt();
+        const int getal = Kaartregels::SchikkingenSlepen()[Schikking].eerste[kaart] + 1;
+        Noteer(getal, lblKaart1[kaart]->text(), txtKeuze, txtKeuze2, juist, VorigeZet);
+    }
+    VorigeZet = diensten.tijd.Nu();
     TelBeurt();
     txtKeuze.clear();
     txtKeuze2.clear();
     txtIndex1.clear();
     txtIndex2.clear();
     EindeAlsAllesGevonden();
+}
+
+bool frmPlommel6::Past() const
+{
+    // A green card holds the whole sum, so a drop on it never matches.
+    return txtKeuze == txtKeuze2;
 }
 
 void frmPlommel6::ZetAntwoordkaart(Etiket* kaart, int links, int breedte, quint32 kleur)

@@ -8,12 +8,18 @@
 #include <functional>
 
 class QMimeData;
+class Toetsengroep;
 
 // Game 6, drag to the answer: the ten questions of the table stand as blue cards on the
 // left, their ten answers as yellow cards on the right. The child drags a blue card onto
 // the yellow card with its answer: the blue card goes and the yellow one turns into a
 // green card with the whole sum. Every drop on an answer card is a turn; ten right drops
-// end the game.
+// end the game. One answer is one such drop: the dragged question card with the answer card
+// it landed on.
+//
+// With the keys, Enter picks up the blue card that has the focus; the arrows then move over the
+// answer cards, each marked as a drag over it marks it, Enter drops the card there and Escape
+// puts it back.
 class frmPlommel6 final : public frmKaartspel
 {
     Q_OBJECT
@@ -29,6 +35,14 @@ public:
     void lblKaart2_DragOver(int index);
     // The dragged card is dropped on an answer card.
     void lblKaart2_DragDrop(int index);
+
+    // The keyboard's drag: question card `index` taken up, dropped on answer card `index`, or
+    // put back without a drop.
+    void Oppakken(int index);
+    void Neerleggen(int index);
+    void LegTerug();
+    // The question card held by the keys, or -1.
+    int Opgepakt() const { return OpgepaktIndex; }
 
     // What a dragged question card carries; an answer card takes nothing else. The caller
     // owns it.
@@ -62,12 +76,17 @@ protected:
     void Beginnen() override;
     void KaartenWeg() override;
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
 private:
     static void SleepMetQt(Etiket* kaart);
+    // What a drag writes when it begins, with the mouse or the keys.
+    void BeginSlepen(int index);
     void MaakKaarten();
     void LegKaarten();
     void ControleerAntwoord();
+    // Whether the dragged question card belongs on the answer card the drag is over.
+    bool Past() const;
     // Gives an answer card its left edge and width in twips and its colour: yellow while it
     // waits for its question, wider and green once it holds the whole sum.
     static void ZetAntwoordkaart(Etiket* kaart, int links, int breedte, quint32 kleur);
@@ -76,9 +95,15 @@ private:
 
     std::vector<Etiket*> lblKaart1;
     std::vector<Etiket*> lblKaart2;
+    Toetsengroep* Vragen = nullptr;
+    Toetsengroep* Antwoorden = nullptr;
+    int OpgepaktIndex = -1;
+    // The answer card marked as the keyboard's drop target, or -1.
+    int Doel = -1;
     // The tag of each question card: the answer of its question.
     std::array<QString, 10> Tag1;
     Sleper Slepen = &frmPlommel6::SleepMetQt;
-
-    qint16 Tafel = 0;
+    // The game's start or its last judged drop (diensten.tijd): a drop's answer time counts
+    // from there.
+    qint64 VorigeZet = 0;
 };

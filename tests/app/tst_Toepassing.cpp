@@ -1,4 +1,5 @@
 #include "app/Productgegevens.h"
+#include "app/Spelverslag.h"
 #include "app/Toepassing.h"
 #include "app/ZinnenPerRegel.h"
 #include "app/frmEinde.h"
@@ -9,9 +10,12 @@
 #include "exercise/frmOefening.h"
 #include "fakes/NepGeluid.h"
 #include "fakes/NepMeldingen.h"
+#include "fakes/NepOpslag.h"
 #include "fakes/NepSpeler.h"
 #include "fakes/NepToeval.h"
+#include "fakes/NepVerslag.h"
 #include "games/Spellen.h"
+#include "games/spel1/frmPlommel1.h"
 #include "help/frmHelp.h"
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
@@ -90,8 +94,13 @@ private slots:
     void sluitknopToontAfscheidMetDeNaam();
     void hulpBlijftNaAfsluitenVoorHetMenu();
     void afscheidTikBeeindigtHetProgramma();
+    void voortgangOpentVoorHetMenuEnGaatMetHetAfscheid();
     void sluitverzoekVanHetBureaubladNeemtDeEigenUitweg_data();
     void sluitverzoekVanHetBureaubladNeemtDeEigenUitweg();
+    void antwoordenKomenOnderDeGetypteNaam_data();
+    void antwoordenKomenOnderDeGetypteNaam();
+    void eenGespeeldAntwoordKomtAanEnGaatMetHetSpel();
+    void deNaamIsDieVanBijHetOpenen();
 
 private:
     void NaarMenu();
@@ -101,9 +110,12 @@ private:
     std::unique_ptr<NepToeval> Toeval;
     std::unique_ptr<NepMeldingen> Meldingen;
     std::unique_ptr<NepGeluid> Geluid;
+    std::unique_ptr<NepOpslag> Opslag;
     std::unique_ptr<Toepassing> App;
     int Einden = 0;
     QList<int> GemaakteSpellen;
+    // Where the game opened last hands its judged answers.
+    Antwoordverslag* Verslag = nullptr;
 };
 
 void tst_Toepassing::initTestCase()
@@ -117,12 +129,15 @@ void tst_Toepassing::init()
     Toeval = std::make_unique<NepToeval>();
     Meldingen = std::make_unique<NepMeldingen>();
     Geluid = std::make_unique<NepGeluid>();
+    Opslag = std::make_unique<NepOpslag>();
     Einden = 0;
     GemaakteSpellen.clear();
+    Verslag = nullptr;
     App = std::make_unique<Toepassing>(
-        *Speler, *Toeval, *Meldingen, *Geluid, [this] { ++Einden; },
+        *Speler, *Toeval, *Meldingen, *Geluid, *Opslag, [this] { ++Einden; },
         [this](int nummer, const Diensten& diensten) {
             GemaakteSpellen << nummer;
+            Verslag = &diensten.verslag;
             return MaakSpel(nummer, diensten);
         });
 }
@@ -372,6 +387,42 @@ void tst_Toepassing::afscheidTikBeeindigtHetProgramma()
     QVERIFY(!App->Einde());
 }
 
+// The progress overview opens in front of the menu, which stays as it was; asked again, the
+// same window comes forward; the farewell ends it with the rest.
+void tst_Toepassing::voortgangOpentVoorHetMenuEnGaatMetHetAfscheid()
+{
+    int gemaakt = 0;
+    App->ZetOverzichtmaker([&gemaakt] {
+        ++gemaakt;
+        auto* overzicht = new QWidget;
+        overzicht->setObjectName(QStringLiteral("frmVoortgang"));
+        return overzicht;
+    });
+    NaarMenu();
+    Naamvak()->setText(QStringLiteral("Noor"));
+    App->Menu()->imgVoortgang_Click();
+    QPointer<QWidget> overzicht = App->Overzicht();
+    QVERIFY(overzicht && overzicht->isVisible());
+    QVERIFY(App->Menu()->isVisible());
+    QCOMPARE(Naamvak()->text(), QStringLiteral("Noor"));
+    App->Menu()->imgVoortgang_Click();
+    QCOMPARE(gemaakt, 1);
+    QCOMPARE(App->Overzicht(), overzicht.data());
+
+    overzicht->close();
+    RuimOp();
+    QVERIFY(!overzicht);
+    QVERIFY(App->Menu()->isVisible());
+    App->Menu()->imgVoortgang_Click();
+    QCOMPARE(gemaakt, 2);
+    overzicht = App->Overzicht();
+    App->Menu()->imgSluiten_Click();
+    App->Einde()->Timer1_Timer();
+    RuimOp();
+    QVERIFY(!overzicht);
+    QCOMPARE(ZichtbareVensters(), 0);
+}
+
 // Alt+F4 and the like take each screen's own way out, so a window always stays on screen
 // until the program ends.
 void tst_Toepassing::sluitverzoekVanHetBureaubladNeemtDeEigenUitweg_data()
@@ -413,6 +464,105 @@ void tst_Toepassing::sluitverzoekVanHetBureaubladNeemtDeEigenUitweg()
             zichtbaar << w->objectName();
     QCOMPARE(zichtbaar, daarna.isEmpty() ? QStringList() : QStringList{daarna});
     QCOMPARE(Einden, daarna.isEmpty() ? 1 : 0);
+}
+
+// A game's judged answers reach the store under the name in the box, blanks around it
+// dropped and nothing else changed; an empty name is a guest, whose answers stay nowhere.
+void tst_Toepassing::antwoordenKomenOnderDeGetypteNaam_data()
+{
+    QTest::addColumn<QString>("getypt");
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("naam") << "Lotte"
+                          << "Lotte";
+    QTest::newRow("blanks eromheen") << "  Lotte \t"
+                                     << "Lotte";
+    QTest::newRow("blanks erin blijven") << " Anna  Maria "
+                                         << "Anna  Maria";
+    QTest::newRow("hoofdletters blijven") << "lOTTE"
+                                          << "lOTTE";
+    const QString tekens = R"(Jan "de Tafel" O'Brien; DROP TABLE antwoorden; --)";
+    QTest::newRow("aanhalingstekens") << tekens << tekens;
+    QTest::newRow("emoji") << "Zoë 🦊"
+                           << "Zoë 🦊";
+    QTest::newRow("opmaak") << "<b>Jan</b>"
+                            << "<b>Jan</b>";
+    const QString lang = QString("Kim ").repeated(2500).chopped(1) + QChar(0x00E9);
+    QTest::newRow("10000 tekens") << lang << lang;
+    QTest::newRow("leeg, een gast") << ""
+                                    << "";
+    QTest::newRow("enkel blanks, een gast") << "  \t "
+                                            << "";
+}
+
+void tst_Toepassing::antwoordenKomenOnderDeGetypteNaam()
+{
+    QFETCH(QString, getypt);
+    QFETCH(QString, naam);
+    NaarMenu();
+    Naamvak()->setText(getypt);
+    QCOMPARE(Naamvak()->text().size(), getypt.size());
+    App->Menu()->img01_Click(5);
+    QVERIFY(Verslag);
+    Antwoordrecord antwoord;
+    antwoord.Spel = 6;
+    antwoord.Vraag = QStringLiteral("3 x 5");
+    Verslag->Noteer(antwoord);
+    Verslag->Noteer(antwoord);
+    if (naam.isEmpty()) {
+        QVERIFY(Opslag->Bewaarde.isEmpty());
+        return;
+    }
+    QCOMPARE(Opslag->Bewaarde.size(), 2);
+    for (const NepOpslag::Bewaard& bewaard : Opslag->Bewaarde) {
+        QCOMPARE(bewaard.naam, naam);
+        QCOMPARE(Beschrijf(bewaard.antwoord), Beschrijf(antwoord));
+    }
+}
+
+// A question answered in a game opened from the menu is kept under the child's name; the
+// answers' way to the store goes together with the game screen.
+void tst_Toepassing::eenGespeeldAntwoordKomtAanEnGaatMetHetSpel()
+{
+    NaarMenu();
+    Naamvak()->setText("Lotte ");
+    App->Menu()->img01_Click(0);
+    QPointer<frmPlommel1> spel = qobject_cast<frmPlommel1*>(App->Spel());
+    QVERIFY(spel);
+    // Every draw is 0: the question is 1 x 5.
+    spel->cmdStart_Click();
+    QTest::keyClicks(Opmaak::Vind<QLineEdit>(spel, "txtAntwoord"), "5");
+    spel->cmdControleer_Click();
+    QCOMPARE(Opslag->Bewaarde.size(), 1);
+    QCOMPARE(Opslag->Bewaarde[0].naam, QString("Lotte"));
+    const Antwoordrecord& antwoord = Opslag->Bewaarde[0].antwoord;
+    QCOMPARE(antwoord.Spel, 1);
+    QCOMPARE(antwoord.Vraag, QString("1 x 5"));
+    QCOMPARE(antwoord.Antwoord, QString("5"));
+    QVERIFY(antwoord.Juist);
+
+    QPointer<Spelverslag> verslag = spel->findChild<Spelverslag*>();
+    QVERIFY(verslag);
+    emit spel->AfsluitenGekozen();
+    RuimOp();
+    QVERIFY(!spel);
+    QVERIFY(!verslag);
+}
+
+// The name is the one in the box as the game opened: a name typed later is the next game's.
+void tst_Toepassing::deNaamIsDieVanBijHetOpenen()
+{
+    NaarMenu();
+    Naamvak()->setText("Lotte");
+    App->Menu()->img01_Click(1);
+    Naamvak()->setText("Sam");
+    Verslag->Noteer(Antwoordrecord());
+    emit App->Spel()->AfsluitenGekozen();
+    RuimOp();
+    App->Menu()->img01_Click(3);
+    Verslag->Noteer(Antwoordrecord());
+    QCOMPARE(Opslag->Bewaarde.size(), 2);
+    QCOMPARE(Opslag->Bewaarde[0].naam, QString("Lotte"));
+    QCOMPARE(Opslag->Bewaarde[1].naam, QString("Sam"));
 }
 
 QTEST_MAIN(tst_Toepassing)

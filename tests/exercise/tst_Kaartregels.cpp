@@ -52,6 +52,10 @@ void tst_Kaartregels::paar()
     const auto paar = Kaartregels::MaakPaar(maal, tafel, k, maal ? "x" : ":");
     QCOMPARE(paar.vraag, vraag);
     QCOMPARE(paar.antwoord, antwoord);
+    // The question as the other games show it, without the card's " =".
+    const QString som = vraag.chopped(2);
+    QCOMPARE(Kaartregels::Vraag(paar.vraag), som);
+    QCOMPARE(Kaartregels::Vraag(som), som);
 }
 
 // The integer part, never rounded up.

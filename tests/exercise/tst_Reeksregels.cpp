@@ -255,6 +255,7 @@ void tst_Reeksregels::beoordeel()
     QFETCH(QString, antwoord);
     QFETCH(QString, score);
     QCOMPARE(Reeksregels::Beoordeel("35", antwoord), score);
+    QCOMPARE(Reeksregels::IsJuist("35", antwoord), score == "1");
 }
 
 QTEST_APPLESS_MAIN(tst_Reeksregels)

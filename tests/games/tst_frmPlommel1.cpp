@@ -2,6 +2,7 @@
 #include "Spelomgeving.h"
 #include "basis/Beeld.h"
 #include "exercise/Gezicht.h"
+#include "exercise/Reeksregels.h"
 #include "games/spel1/frmPlommel1.h"
 
 #include <QAction>
@@ -51,6 +52,8 @@ private slots:
     void opnieuwMiddenInDeReeks();
     void lijstToontGeenHuidigeRij_data();
     void lijstToontGeenHuidigeRij();
+    void elkOordeelGaatDoorMetZijnTijd();
+    void deSoortWachtOpHetHerstel();
 
 private:
     template <class T> T* Vind(const char* naam) { return scherm->findChild<T*>(naam); }
@@ -254,7 +257,7 @@ void tst_frmPlommel1::vraagEnOplossing_data()
     QTest::newRow("35 : 5") << 5 << true << DrawVoor(7) << false << "35 : 5"
                             << "7";
     QTest::newRow("maal, dan deel") << 5 << false << DrawVoor(7) << true << "7 x 5"
-                                    << "1.4";
+                                    << "35";
 }
 
 void tst_frmPlommel1::vraagEnOplossing()
@@ -525,6 +528,74 @@ void tst_frmPlommel1::lijstToontGeenHuidigeRij()
     QVERIFY(!lijst->hasFocus());
     QVERIFY(lijst->selectionModel()->selectedIndexes().isEmpty());
     QCOMPARE(lijst->grab().toImage(), voor);
+}
+
+// Every judged answer is handed on once, as the record its row was drawn from, with the time
+// from the question shown to the verdict; a message hands on nothing and does not restart
+// the time.
+void tst_frmPlommel1::elkOordeelGaatDoorMetZijnTijd()
+{
+    omgeving->tijd.Vanzelf = 0;
+    omgeving->tijd.Ms = 1000;
+    Start({7, 3, 4});
+    omgeving->tijd.Ms = 3500;
+    Antwoord("");
+    QVERIFY(omgeving->verslag.Genoteerd.isEmpty());
+    omgeving->tijd.Ms = 5200;
+    Antwoord("35");
+    omgeving->tijd.Ms = 6000;
+    QTest::mouseClick(Vind<QPushButton>("cmdVolgende"), Qt::LeftButton);
+    omgeving->tijd.Ms = 9000;
+    Antwoord("16");
+    omgeving->tijd.Ms = 10000;
+    QTest::mouseClick(Vind<QPushButton>("cmdVolgende"), Qt::LeftButton);
+    // Left alone: the clock runs out at its eleventh tick.
+    omgeving->tijd.Ms = 21000;
+    for (int tik = 0; tik < 11; ++tik)
+        scherm->tmrTijd_Timer();
+
+    QCOMPARE(
+        omgeving->verslag.Beschreven(),
+        (QStringList{
+            R"(spel 1, maal, tafel 5, getal 7, "7 x 5", oplossing "35", antwoord "35", juist, 4200 ms)",
+            R"(spel 1, maal, tafel 5, getal 3, "3 x 5", oplossing "15", antwoord "16", fout, 3000 ms)",
+            R"(spel 1, maal, tafel 5, getal 4, "4 x 5", oplossing "20", antwoord "", fout, 11000 ms, tijd op)",
+        }));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(Resultaatrij(scherm, i),
+                 Reeksregels::Resultaatrij(omgeving->verslag.Genoteerd[i]));
+}
+
+// A question is judged by what it showed. "deeltafel" ticked in the open panel waits for the
+// reset that writes its operator, as the operator itself does: the open question keeps its
+// kind, and a question made while the panel is still open is made in the kind it shows.
+void tst_frmPlommel1::deSoortWachtOpHetHerstel()
+{
+    Start({7, 4, 6});
+    scherm->mnuInstellen_Click();
+    QTest::mouseClick(Vind<QRadioButton>("optDeel"), Qt::LeftButton);
+    Antwoord("35");
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", "35", "1"}));
+    QTest::mouseClick(Vind<QPushButton>("cmdVolgende"), Qt::LeftButton);
+    QCOMPARE(Vind<QLabel>("lblVraag")->text(), QString("4 x 5"));
+    // Left to the clock, the answer typed is judged the same way.
+    QTest::keyClicks(Vind<QLineEdit>("txtAntwoord"), "20");
+    for (int tik = 0; tik < 11; ++tik)
+        scherm->tmrTijd_Timer();
+    QCOMPARE(Resultaatrij(scherm, 1), (QStringList{"4 x 5", "20", "20", "1"}));
+    QCOMPARE(Vind<QLabel>("lblVraag")->text(), QString("6 x 5"));
+
+    // "Sluiten" resets the screen: the next series is one of division.
+    QTest::mouseClick(Vind<QPushButton>("cmdSluiten"), Qt::LeftButton);
+    Start({3});
+    QCOMPARE(Vind<QLabel>("lblVraag")->text(), QString("15 : 5"));
+    Antwoord("3");
+    QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"15 : 5", "3", "3", "1"}));
+    QList<Antwoordrecord::Soort> soorten;
+    for (const Antwoordrecord& antwoord : omgeving->verslag.Genoteerd)
+        soorten << antwoord.Bewerking;
+    using S = Antwoordrecord::Soort;
+    QCOMPARE(soorten, (QList<S>{S::Maal, S::Maal, S::Deel}));
 }
 
 QTEST_MAIN(tst_frmPlommel1)

@@ -334,6 +334,7 @@ void tst_frmPlommel2::weggevlogenTeltNiets()
     Vlieg(94);
     QVERIFY(scherm->txtAntwoord.isEmpty());
     QCOMPARE(Vind<QTreeWidget>("lstOefeningen")->topLevelItemCount(), 0);
+    QVERIFY(omgeving->verslag.Genoteerd.isEmpty());
     QVERIFY(omgeving->geluid.Gespeeld.isEmpty());
     QVERIFY(Vind<QLabel>("imgControle")->isHidden());
     QVERIFY(Vind<QLabel>("lblAntwoord")->isHidden());

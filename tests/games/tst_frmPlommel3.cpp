@@ -86,6 +86,8 @@ private slots:
     void zonderKlokGeenTijd();
     void enterIsJuist();
     void instellingenEnkelVoorStarten();
+    void elkOordeelGaatDoorMetZijnTijd();
+    void deVakjesHoudenHunSoortEnTafel();
 
 private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
@@ -578,6 +580,67 @@ void tst_frmPlommel3::instellingenEnkelVoorStarten()
     QCOMPARE(Vind<QLabel>("lblTijd")->text(), QString("30"));
     instellen->trigger();
     QVERIFY(Vind<QWidget>("fraInstellen")->isVisible());
+}
+
+// Every judged answer is handed on once, the time counted from the click on its tile: a
+// second tile starts its own time, a message hands on nothing, and the answer the clock
+// ran out on is handed on too, though the series does not count it.
+void tst_frmPlommel3::elkOordeelGaatDoorMetZijnTijd()
+{
+    omgeving->tijd.Vanzelf = 0;
+    omgeving->tijd.Ms = 1000;
+    Start();
+    omgeving->tijd.Ms = 2000;
+    KlikCel(1);
+    omgeving->tijd.Ms = 3000;
+    KlikCel(2);
+    omgeving->tijd.Ms = 3500;
+    Antwoord("");
+    QVERIFY(omgeving->verslag.Genoteerd.isEmpty());
+    omgeving->tijd.Ms = 6000;
+    Antwoord("10");
+    omgeving->tijd.Ms = 7000;
+    KlikCel(3);
+    omgeving->tijd.Ms = 9500;
+    Antwoord("24");
+    omgeving->tijd.Ms = 10000;
+    KlikCel(0);
+    QTest::keyClicks(Vind<QLineEdit>("txtAntwoord"), "50");
+    omgeving->tijd.Ms = 40000;
+    for (int tik = 0; tik < 30; ++tik)
+        scherm->tmrTijd_Timer();
+
+    QCOMPARE(
+        omgeving->verslag.Beschreven(),
+        (QStringList{
+            R"(spel 3, maal, tafel 5, getal 2, "2 x 5", oplossing "10", antwoord "10", juist, 3000 ms)",
+            R"(spel 3, maal, tafel 5, getal 5, "5 x 5", oplossing "25", antwoord "24", fout, 2500 ms)",
+            R"(spel 3, maal, tafel 5, getal 10, "10 x 5", oplossing "50", antwoord "50", juist, 30000 ms, tijd op)",
+        }));
+}
+
+// The panel lies over "Starten", but the keyboard still reaches it: a series can start with
+// the panel open, which then stays open. The tiles keep the kind their operator shows and
+// the table they show, whatever the panel says later, and each tile is judged by them.
+void tst_frmPlommel3::deVakjesHoudenHunSoortEnTafel()
+{
+    scherm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(scherm));
+    scherm->mnuInstellen_Click();
+    QTest::mouseClick(Vind<QRadioButton>("optDeel"), Qt::LeftButton);
+    omgeving->toeval.Trekkingen << 0.1 << 0.05;
+    StartMetToetsen(scherm);
+    QVERIFY(Vind<QWidget>("fraInstellen")->isVisible());
+    QCOMPARE(VakjesVraag(2)->text(), QString("2 x 5"));
+
+    // Tile 2 lies beside the panel.
+    Vind<QScrollBar>("scrTafels")->setValue(7);
+    KlikCel(2);
+    QCOMPARE(Vind<QLabel>("lblOpdracht")->text(), QString("2 x 5"));
+    Antwoord("10");
+    QVERIFY(Vakje(2)->isHidden());
+    QCOMPARE(omgeving->verslag.Beschreven().value(0).section(", ", 0, 6),
+             QString(R"(spel 3, maal, tafel 5, getal 2, "2 x 5", oplossing "10", antwoord "10")"));
 }
 
 QTEST_MAIN(tst_frmPlommel3)

@@ -44,6 +44,8 @@ private slots:
     void menuZetDePauzeStil();
     void opnieuwTijdensDeKijktijd();
     void opnieuwNaEenKaart();
+    void elkeBeurtGaatDoorMetZijnTijd();
+    void deKaartenTonenHunSoort();
 
 private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
@@ -490,6 +492,44 @@ void tst_frmPlommel5::opnieuwNaEenKaart()
     Klik(2, 3);
     QCOMPARE(scherm->txtKeuze, QString("1"));
     QVERIFY(omgeving->geluid.Gespeeld.isEmpty());
+}
+
+// Every turn is handed on once: the question card turned with the answer card turned beside
+// it, whichever came first, the time counted from the first card of the turn.
+void tst_frmPlommel5::elkeBeurtGaatDoorMetZijnTijd()
+{
+    omgeving->tijd.Vanzelf = 0;
+    StartEnKijk();
+    omgeving->tijd.Ms = 10000;
+    Klik(2, Plek(2, 3));
+    omgeving->tijd.Ms = 12500;
+    Klik(1, Plek(1, 3));
+    scherm->tmrKaart_Timer();
+    omgeving->tijd.Ms = 20000;
+    Klik(1, Plek(1, 1));
+    omgeving->tijd.Ms = 21000;
+    Klik(2, Plek(2, 2));
+    QCOMPARE(
+        omgeving->verslag.Beschreven(),
+        (QStringList{
+            R"(spel 5, maal, tafel 5, getal 7, "7 x 5", oplossing "35", antwoord "35", juist, 2500 ms)",
+            R"(spel 5, maal, tafel 5, getal 3, "3 x 5", oplossing "15", antwoord "25", fout, 1000 ms)",
+        }));
+}
+
+// "deeltafel" ticked in the open panel waits for the reset that writes its operator, also
+// when the keyboard reaches "Starten" beneath the panel: the cards are made in the kind
+// their operator shows, so a question card never reads "35 x 5 =" beside the answer 7.
+void tst_frmPlommel5::deKaartenTonenHunSoort()
+{
+    scherm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(scherm));
+    scherm->findChild<QAction*>("mnuInstellen")->trigger();
+    QTest::mouseClick(Vind<QRadioButton>("optDeel"), Qt::LeftButton);
+    omgeving->toeval.Trekkingen = Deling({0, 0, 0, 0, 0}, 0);
+    StartMetToetsen(scherm);
+    QCOMPARE(Gezichten(1), (QStringList{"3 x 5 =", "9 x 5 =", "5 x 5 =", "1 x 5 =", "7 x 5 ="}));
+    QCOMPARE(Gezichten(2), (QStringList{"25", "5", "45", "15", "35"}));
 }
 
 QTEST_MAIN(tst_frmPlommel5)

@@ -39,6 +39,8 @@ private slots:
     void doelkaartToontZich();
     void sleepbeeldLaatHetDoelZien_data();
     void sleepbeeldLaatHetDoelZien();
+    void elkeDropGaatDoorMetZijnTijd();
+    void deKaartenTonenHunSoort();
 
 private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
@@ -518,6 +520,51 @@ void tst_frmPlommel6::sleepbeeldLaatHetDoelZien()
                      qPrintable(QString("card %1, tip at %2,%3").arg(j).arg(tip.x()).arg(tip.y())));
         }
     }
+}
+
+// Every drop on an answer card is handed on once: the dragged question with the card it
+// landed on, the time counted from the start of the game or the drop before. A drop beside
+// the cards hands on nothing and does not start the time again.
+void tst_frmPlommel6::elkeDropGaatDoorMetZijnTijd()
+{
+    omgeving->tijd.Vanzelf = 0;
+    omgeving->tijd.Ms = 1000;
+    Start();
+    omgeving->tijd.Ms = 4000;
+    QVERIFY(Sleep(2, 3));
+    omgeving->tijd.Ms = 6000;
+    Pak(PlekVraag(4));
+    QVERIFY(!LaatVallen(QPoint(620, 20)));
+    omgeving->tijd.Ms = 9000;
+    QVERIFY(Sleep(4, 4));
+    omgeving->tijd.Ms = 10000;
+    QVERIFY(Sleep(6, 4));
+    QCOMPARE(
+        omgeving->verslag.Beschreven(),
+        (QStringList{
+            R"(spel 6, maal, tafel 5, getal 3, "3 x 5", oplossing "15", antwoord "20", fout, 3000 ms)",
+            R"(spel 6, maal, tafel 5, getal 5, "5 x 5", oplossing "25", antwoord "25", juist, 5000 ms)",
+            R"(spel 6, maal, tafel 5, getal 7, "7 x 5", oplossing "35", antwoord "5 x 5 = 25", fout, 1000 ms)",
+        }));
+}
+
+// "deeltafel" ticked in the open panel waits for the reset that writes its operator, also
+// when the keyboard reaches "Starten" beneath the panel: the cards are made in the kind
+// their operator shows, so a question card never reads "35 x 5 =" beside the answer 7.
+void tst_frmPlommel6::deKaartenTonenHunSoort()
+{
+    scherm->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(scherm));
+    scherm->findChild<QAction*>("mnuInstellen")->trigger();
+    QTest::mouseClick(Vind<QRadioButton>("optDeel"), Qt::LeftButton);
+    Schikking = 0;
+    omgeving->toeval.Trekkingen = {0.1};
+    StartMetToetsen(scherm);
+    QCOMPARE(Blauw(0)->text(), QString("1 x 5 ="));
+    QCOMPARE(Geel(0)->text(), QString("45"));
+    QVERIFY(Sleep(0, 0));
+    QCOMPARE(Scoreregel(), QString("je score : 1 punt in 1 beurt"));
+    QCOMPARE(omgeving->verslag.Genoteerd.value(0).Bewerking, Antwoordrecord::Soort::Maal);
 }
 
 QTEST_MAIN(tst_frmPlommel6)

@@ -37,6 +37,7 @@ private slots:
     void muziekknopZetMuziekUitEnAan();
     void knoppenMeldenHunKeuze();
     void sluitenVanafHetBureaubladGaatNaarHetAfscheid();
+    void voortgangsknopLigtVrijEnOpentHetOverzicht();
 
 private:
     QWidget* Vlak() const { return Menu->centralWidget(); }
@@ -283,6 +284,32 @@ void tst_frmMenu::sluitenVanafHetBureaubladGaatNaarHetAfscheid()
     QSignalSpy sluiten(Menu.get(), &frmMenu::SluitenGekozen);
     QVERIFY(Menu->close());
     QCOMPARE(sluiten.count(), 1);
+}
+
+// The progress button lies in free space, clear of every control (the open tune chooser
+// too); it and Ctrl+Shift+V, also from the name box, ask for the overview.
+void tst_frmMenu::voortgangsknopLigtVrijEnOpentHetOverzicht()
+{
+    Menu->imgMuziek2_Click();
+    auto* knop = Vind<Beeld>("imgVoortgang");
+    QCOMPARE(knop->geometry(), QRect(184, 447, 36, 36));
+    for (QWidget* w : Vlak()->findChildren<QWidget*>()) {
+        if (w == knop || !w->isVisibleTo(Menu.get()) || w->parentWidget() != Vlak())
+            continue;
+        QVERIFY2(!w->geometry().intersects(knop->geometry()), qPrintable(w->objectName()));
+    }
+    QVERIFY(knop->cursor().shape() != Qt::BitmapCursor);
+    QSignalSpy voortgang(Menu.get(), &frmMenu::VoortgangGekozen);
+    QTest::mouseClick(knop, Qt::LeftButton);
+    QCOMPARE(voortgang.count(), 1);
+    QApplication::setActiveWindow(Menu.get());
+    QVERIFY(QTest::qWaitForWindowActive(Menu.get()));
+    auto* naam = Vind<QLineEdit>("txtNaam");
+    naam->setFocus();
+    QTest::keyClicks(naam, "Vera");
+    QTest::keyClick(naam, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(voortgang.count(), 2);
+    QCOMPARE(naam->text(), QStringLiteral("Vera"));
 }
 
 QTEST_MAIN(tst_frmMenu)

@@ -49,10 +49,13 @@ bouwen)
     # What the program needs at run time, linked or not: Qt's GUI library (with the X11 and
     # GIF/JPEG plugins), the sound libraries, the SoundFont and the fonts.
     vereist=$(dpkg-deb -f "$pakket" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
-    for naam in libqt6gui6 libqt6widgets6 libsdl2-mixer-2.0-0 libfluidsynth3 \
-        timgm6mb-soundfont fonts-liberation fonts-dejavu-core; do
+    for naam in libqt6gui6 libqt6widgets6 libqt6sql6 libqt6charts6 libsdl2-mixer-2.0-0 \
+        libfluidsynth3 timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-sqlite; do
         grep -qxF "$naam" <<<"$vereist" || { echo "Depends noemt $naam niet"; exit 1; }
     done
+    # The PostgreSQL driver, for a school's server, is recommended.
+    aanbevolen=$(dpkg-deb -f "$pakket" Recommends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+    grep -qxF libqt6sql6-psql <<<"$aanbevolen" || { echo "Recommends noemt libqt6sql6-psql niet"; exit 1; }
     ;;
 inhoud)
     nodig dpkg-deb
@@ -100,23 +103,30 @@ bureaublad)
     nodig dpkg-deb desktop-file-validate appstreamcli
     wortel=$(uitgepakt)
     trap 'rm -rf "$wortel"' EXIT
+    # The games' entry, which the metainfo describes, and the progress overview's.
+    spel=$wortel/usr/share/applications/nl.zoruduzu.Zoruduzu.desktop
     bureau=("$wortel"/usr/share/applications/*.desktop)
     meta=("$wortel"/usr/share/metainfo/*.metainfo.xml)
-    [ ${#bureau[@]} -eq 1 ] && [ ${#meta[@]} -eq 1 ] || { echo "niet één desktop- en metainfobestand"; exit 1; }
-    desktop-file-validate "${bureau[0]}"
+    [ ${#bureau[@]} -eq 2 ] && [ -f "$spel" ] && [ ${#meta[@]} -eq 1 ] ||
+        { echo "niet de twee desktopbestanden en één metainfobestand"; exit 1; }
     appstreamcli validate --no-net "${meta[0]}"
-    # The metainfo names the desktop entry, and the entry's icon is there at every size.
-    id=$(basename "${bureau[0]}")
+    id=$(basename "$spel")
     grep -qF "<launchable type=\"desktop-id\">$id</launchable>" "${meta[0]}" ||
         { echo "de metainfo noemt $id niet"; exit 1; }
-    icoon=$(sed -n 's/^Icon=//p' "${bureau[0]}")
-    for maat in 48 64 128 256; do
-        png="$wortel/usr/share/icons/hicolor/${maat}x$maat/apps/$icoon.png"
-        file "$png" | grep -q "PNG image data, $maat x $maat" || { echo "geen icoon $png"; exit 1; }
+    # Each entry is valid, its icon is there at every size, and its command is installed.
+    for item in "${bureau[@]}"; do
+        desktop-file-validate "$item"
+        icoon=$(sed -n 's/^Icon=//p' "$item")
+        for maat in 48 64 128 256; do
+            png="$wortel/usr/share/icons/hicolor/${maat}x$maat/apps/$icoon.png"
+            file "$png" | grep -q "PNG image data, $maat x $maat" || { echo "geen icoon $png"; exit 1; }
+        done
+        uitvoerbaar=$(sed -n 's/^Exec=//p' "$item" | cut -d' ' -f1)
+        [ -x "$wortel/usr/bin/$uitvoerbaar" ] || { echo "Exec=$uitvoerbaar staat niet in /usr/bin"; exit 1; }
     done
-    uitvoerbaar=$(sed -n 's/^Exec=//p' "${bureau[0]}")
-    [ -x "$wortel/usr/bin/$uitvoerbaar" ] || { echo "Exec=$uitvoerbaar staat niet in /usr/bin"; exit 1; }
-    echo "desktop entry, metainfo en iconen in orde"
+    grep -qx "Exec=zoruduzu --voortgang" "$wortel/usr/share/applications/nl.zoruduzu.Zoruduzu.Voortgang.desktop" ||
+        { echo "het overzicht start niet met --voortgang"; exit 1; }
+    echo "desktop entries, metainfo en iconen in orde"
     ;;
 start)
     nodig dpkg-deb timeout

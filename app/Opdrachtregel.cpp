@@ -1,0 +1,58 @@
+#include "app/Opdrachtregel.h"
+
+Opdrachtregel Opdrachtregel::Lees(const QStringList& argumenten)
+{
+    Opdrachtregel uit;
+    bool voortgang = false, csv = false;
+    const auto fout = [](const QString& melding) {
+        Opdrachtregel f;
+        f.Opdracht = Soort::Fout;
+        f.Melding = melding;
+        return f;
+    };
+    for (int i = 0; i < argumenten.size(); ++i) {
+        const QString& a = argumenten[i];
+        if (a == QLatin1String("--voortgang")) {
+            voortgang = true;
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            uit.Opdracht = Soort::Hulp;
+            return uit;
+        } else if (a == QLatin1String("--csv") || a.startsWith(QLatin1String("--csv="))) {
+            if (csv)
+                return fout(QStringLiteral("--csv staat er twee keer"));
+            csv = true;
+            if (a == QLatin1String("--csv")) {
+                if (i + 1 >= argumenten.size())
+                    return fout(QStringLiteral("--csv zonder bestand"));
+                uit.Bestand = argumenten[++i];
+            } else {
+                uit.Bestand = a.mid(6);
+            }
+            if (uit.Bestand.isEmpty())
+                return fout(QStringLiteral("--csv zonder bestand"));
+        } else {
+            return fout(QStringLiteral("onbekend: %1").arg(a));
+        }
+    }
+    if (csv && !voortgang)
+        return fout(QStringLiteral("--csv hoort bij --voortgang"));
+    uit.Opdracht = csv ? Soort::Csv : voortgang ? Soort::Voortgang : Soort::Spelen;
+    return uit;
+}
+
+bool Opdrachtregel::VraagtCsv(const QStringList& argumenten)
+{
+    for (const QString& a : argumenten)
+        if (a == QLatin1String("--csv") || a.startsWith(QLatin1String("--csv=")))
+            return true;
+    return false;
+}
+
+QString Opdrachtregel::Gebruik()
+{
+    return QStringLiteral("gebruik: zoruduzu                         de spelletjes\n"
+                          "         zoruduzu --voortgang             het overzicht van de "
+                          "antwoorden\n"
+                          "         zoruduzu --voortgang --csv BESTAND  alle antwoorden in een "
+                          "CSV-bestand\n");
+}

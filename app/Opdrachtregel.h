@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks: play (no options), the progress overview (--voortgang), or
+// the answers exported to a CSV file without a window (--voortgang --csv BESTAND).
+struct Opdrachtregel {
+    enum class Soort { Spelen, Voortgang, Csv, Hulp, Fout };
+
+    Soort Opdracht = Soort::Spelen;
+    QString Bestand; // for Csv
+    QString Melding; // for Fout: what is wrong
+
+    // `argumenten` without the program's name, Qt's own options already taken out.
+    static Opdrachtregel Lees(const QStringList& argumenten);
+    // Whether the command line asks for the export, before Qt looks at it: the export
+    // opens no window.
+    static bool VraagtCsv(const QStringList& argumenten);
+    static QString Gebruik();
+};

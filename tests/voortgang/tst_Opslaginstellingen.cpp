@@ -1,0 +1,120 @@
+#include "voortgang/Opslaginstellingen.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Opslaginstellingen::Motor)
+
+// The settings file: any content gives usable settings, a remark for what is not used.
+class tst_Opslaginstellingen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void uitTekst_data();
+    void uitTekst();
+    void willekeurigeInhoud();
+    void gebruikerVoorSysteem();
+};
+
+void tst_Opslaginstellingen::uitTekst_data()
+{
+    using M = Opslaginstellingen::Motor;
+    QTest::addColumn<QByteArray>("tekst");
+    QTest::addColumn<M>("motor");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("poort");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("gebruiker");
+    QTest::addColumn<bool>("opmerking");
+    QTest::newRow("leeg") << QByteArray() << M::Sqlite << "" << 0 << ""
+                          << "" << false;
+    QTest::newRow("school") << QByteArray(
+                                   "[voortgang]\nengine=postgresql\nhost=db.school.be\nport=5433\n"
+                                   "database=rekenen\nuser=klas\n")
+                            << M::Postgresql << "db.school.be" << 5433 << "rekenen"
+                            << "klas" << false;
+    QTest::newRow("socketmap en hoofdletters")
+        << QByteArray("[voortgang]\r\nengine = PostgreSQL \r\nhost=/run/postgresql\r\n")
+        << M::Postgresql << "/run/postgresql" << 0 << ""
+        << "" << false;
+    QTest::newRow("sqlite uitdrukkelijk")
+        << QByteArray("[voortgang]\nengine=sqlite\n") << M::Sqlite << "" << 0 << ""
+        << "" << false;
+    QTest::newRow("onbekende motor")
+        << QByteArray("[voortgang]\nengine=oracle\nhost=x\n") << M::Sqlite << "x" << 0 << ""
+        << "" << true;
+    QTest::newRow("poort geen getal") << QByteArray("[voortgang]\nengine=postgresql\nport=vijf\n")
+                                      << M::Postgresql << "" << 0 << ""
+                                      << "" << true;
+    QTest::newRow("poort te groot")
+        << QByteArray("[voortgang]\nport=70000\n") << M::Sqlite << "" << 0 << ""
+        << "" << true;
+    QTest::newRow("wachtwoord wordt niet gelezen")
+        << QByteArray("[voortgang]\nengine=postgresql\nuser=klas\npassword=geheim\n")
+        << M::Postgresql << "" << 0 << ""
+        << "klas" << true;
+    QTest::newRow("komma in een waarde")
+        << QByteArray("[voortgang]\ndatabase=a,b\n") << M::Sqlite << "" << 0 << "a,b"
+        << "" << false;
+    QTest::newRow("andere groep telt niet")
+        << QByteArray("[anders]\nengine=postgresql\n") << M::Sqlite << "" << 0 << ""
+        << "" << false;
+}
+
+void tst_Opslaginstellingen::uitTekst()
+{
+    QFETCH(QByteArray, tekst);
+    const Opslaginstellingen i = Opslaginstellingen::UitTekst(tekst);
+    QTEST(i.Soort, "motor");
+    QTEST(i.Host, "host");
+    QTEST(i.Poort, "poort");
+    QTEST(i.Database, "database");
+    QTEST(i.Gebruiker, "gebruiker");
+    QTEST(!i.Opmerkingen.isEmpty(), "opmerking");
+    QVERIFY(!i.Opmerkingen.contains(QStringLiteral("geheim")));
+}
+
+// Whatever bytes the file holds, reading it ends with settings.
+void tst_Opslaginstellingen::willekeurigeInhoud()
+{
+    QRandomGenerator toeval(1234);
+    const QByteArray stukken[] = {"[voortgang]", "\n", "=",  "engine",   "postgresql",
+                                  "port",        "\\", "\"", ";",        "%",
+                                  "[",           "]",  "\0", "\xff\xfe", "host"};
+    for (int n = 0; n < 300; ++n) {
+        QByteArray tekst;
+        for (int i = int(toeval.bounded(40)); i > 0; --i)
+            tekst += stukken[toeval.bounded(int(std::size(stukken)))];
+        const Opslaginstellingen uit = Opslaginstellingen::UitTekst(tekst);
+        QVERIFY(uit.Poort >= 0 && uit.Poort < 65536);
+    }
+}
+
+// The user's file holds the whole choice; without it, the system's.
+void tst_Opslaginstellingen::gebruikerVoorSysteem()
+{
+    QTemporaryDir gebruiker, systeem;
+    qputenv("XDG_CONFIG_HOME", gebruiker.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(false);
+    const auto schrijf = [](const QString& map, const QByteArray& tekst) {
+        QDir().mkpath(map + QStringLiteral("/zoruduzu"));
+        QFile bestand(map + QStringLiteral("/zoruduzu/zoruduzu.conf"));
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write(tekst);
+    };
+    QCOMPARE(Opslaginstellingen::Bestandspad(systeem.path()), QString());
+    QCOMPARE(Opslaginstellingen::Lees(systeem.path()).Soort, Opslaginstellingen::Motor::Sqlite);
+    schrijf(systeem.path(), "[voortgang]\nengine=postgresql\nhost=school\n");
+    QCOMPARE(Opslaginstellingen::Lees(systeem.path()).Host, QStringLiteral("school"));
+    schrijf(gebruiker.path(), "[voortgang]\nengine=sqlite\n");
+    QCOMPARE(Opslaginstellingen::Bestandspad(systeem.path()),
+             gebruiker.path() + QStringLiteral("/zoruduzu/zoruduzu.conf"));
+    const Opslaginstellingen thuis = Opslaginstellingen::Lees(systeem.path());
+    QCOMPARE(thuis.Soort, Opslaginstellingen::Motor::Sqlite);
+    QCOMPARE(thuis.Host, QString());
+}
+
+QTEST_GUILESS_MAIN(tst_Opslaginstellingen)
+#include "tst_Opslaginstellingen.moc"

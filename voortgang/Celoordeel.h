@@ -1,0 +1,32 @@
+#pragma once
+
+#include "voortgang/Somstand.h"
+
+#include <QList>
+#include <optional>
+
+// How a sum stands, from its last answers (at most five per child):
+//   not asked yet   no answer at all;
+//   often wrong     fewer than four in five of them right (below 80 %, a time-out is wrong);
+//   right, slow     else, when the median time of the right ones is 3 s or more;
+//   right, quick    else: that median is under 3 s.
+// The median of an even number of times is the higher of the two middle ones, so "quick"
+// means: more than half of the right answers came in under 3 s.
+class Celoordeel
+{
+public:
+    enum class Toestand { NietGevraagd, VaakFout, Traag, Vlug };
+    static constexpr qint64 VlugMs = 3000;
+
+    static Toestand Oordeel(const QList<qint64>& laatste);
+    // The median as above; nothing for no times.
+    static std::optional<qint64> Mediaan(QList<qint64> tijden);
+    // The times of the right ones among `laatste`.
+    static QList<qint64> JuisteTijden(const QList<qint64>& laatste);
+    // The `hoeveel` weakest of the sums that were asked: fewest right among their last
+    // answers first, then the slowest median (none right counts slowest), then the most
+    // often asked.
+    static QList<Somstand> Zwakste(const QList<Somstand>& sommen, int hoeveel = 10);
+    // Dutch words for a state, as the legend shows them.
+    static QString Naam(Toestand toestand);
+};

@@ -1,0 +1,103 @@
+#include "voortgang/Opslaginstellingen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace
+{
+
+// QSettings gives a list for a value with commas in it; a setting here is one text.
+QString Tekst(const QVariant& waarde)
+{
+    if (waarde.typeId() == QMetaType::QStringList)
+        return waarde.toStringList().join(QLatin1Char(',')).trimmed();
+    return waarde.toString().trimmed();
+}
+
+} // namespace
+
+Opslaginstellingen Opslaginstellingen::Uit(QSettings& instellingen)
+{
+    Opslaginstellingen uit;
+    QStringList opmerkingen;
+    instellingen.beginGroup(QStringLiteral("voortgang"));
+    const QString motor = Tekst(instellingen.value(QStringLiteral("engine"))).toLower();
+    if (motor == QLatin1String("postgresql") || motor == QLatin1String("postgres"))
+        uit.Soort = Motor::Postgresql;
+    else if (!motor.isEmpty() && motor != QLatin1String("sqlite"))
+        opmerkingen << QStringLiteral("engine=%1 is onbekend: sqlite").arg(motor);
+    uit.Host = Tekst(instellingen.value(QStringLiteral("host")));
+    uit.Database = Tekst(instellingen.value(QStringLiteral("database")));
+    uit.Gebruiker = Tekst(instellingen.value(QStringLiteral("user")));
+    const QString poort = Tekst(instellingen.value(QStringLiteral("port")));
+    if (!poort.isEmpty()) {
+        bool getal = false;
+        const int p = poort.toInt(&getal);
+        if (getal && p > 0 && p < 65536)
+            uit.Poort = p;
+        else
+            opmerkingen << QStringLiteral("port=%1 is geen poort").arg(poort);
+    }
+    if (instellingen.contains(QStringLiteral("password")))
+        opmerkingen << QStringLiteral("password wordt niet gelezen: zet het in ~/.pgpass");
+    instellingen.endGroup();
+    uit.Opmerkingen = opmerkingen.join(QLatin1Char('\n'));
+    return uit;
+}
+
+Opslaginstellingen Opslaginstellingen::UitTekst(const QByteArray& tekst)
+{
+    // QSettings reads files only; the text goes through a file of its own.
+    QTemporaryFile bestand;
+    if (!bestand.open())
+        return {};
+    bestand.write(tekst);
+    bestand.close();
+    QSettings instellingen(bestand.fileName(), QSettings::IniFormat);
+    return Uit(instellingen);
+}
+
+QString Opslaginstellingen::Bestandspad(const QString& systeemmap)
+{
+    const QString gebruiker =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/zoruduzu/zoruduzu.conf");
+    if (QFileInfo(gebruiker).isFile())
+        return gebruiker;
+    const QString systeem = systeemmap + QStringLiteral("/zoruduzu/zoruduzu.conf");
+    if (QFileInfo(systeem).isFile())
+        return systeem;
+    return {};
+}
+
+Opslaginstellingen Opslaginstellingen::Lees(const QString& systeemmap)
+{
+    const QString pad = Bestandspad(systeemmap);
+    if (pad.isEmpty())
+        return {};
+    QSettings instellingen(pad, QSettings::IniFormat);
+    Opslaginstellingen uit = Uit(instellingen);
+    if (instellingen.status() != QSettings::NoError)
+        uit.Opmerkingen =
+            (uit.Opmerkingen + QStringLiteral("\n%1 is niet goed leesbaar").arg(pad)).trimmed();
+    return uit;
+}
+
+QString Opslaginstellingen::StandaardBestand()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/voortgang.sqlite");
+}
+
+QString Opslaginstellingen::Beschrijving() const
+{
+    if (Soort == Motor::Sqlite)
+        return QStringLiteral("SQLite-bestand %1")
+            .arg(Bestand.isEmpty() ? StandaardBestand() : Bestand);
+    return QStringLiteral("PostgreSQL-server %1%2/%3")
+        .arg(Host.isEmpty() ? QStringLiteral("(standaard)") : Host,
+             Poort ? QStringLiteral(":%1").arg(Poort) : QString(), Database);
+}

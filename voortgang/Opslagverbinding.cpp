@@ -1,0 +1,174 @@
+#include "voortgang/Opslagverbinding.h"
+
+#include "voortgang/Opslagschema.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace
+{
+
+QString NieuweNaam()
+{
+    static QAtomicInteger<int> volgnummer;
+    return QStringLiteral("zoruduzu-voortgang-%1").arg(volgnummer.fetchAndAddRelaxed(1));
+}
+
+bool Voer(QSqlDatabase& db, const QString& sql, QSqlError& fout)
+{
+    QSqlQuery opdracht(db);
+    if (opdracht.exec(sql))
+        return true;
+    fout = opdracht.lastError();
+    return false;
+}
+
+} // namespace
+
+Opslagverbinding::Opslagverbinding(const Opslaginstellingen& instellingen, Doel doel,
+                                   int bezigWachttijdMs)
+    : Instellingen(instellingen), Gebruik(doel), BezigWachttijd(bezigWachttijdMs),
+      Naam(NieuweNaam())
+{
+}
+
+Opslagverbinding::~Opslagverbinding()
+{
+    Sluit();
+    Verbinding = QSqlDatabase();
+    QSqlDatabase::removeDatabase(Naam);
+}
+
+QString Opslagverbinding::SqliteBestand() const
+{
+    return Instellingen.Bestand.isEmpty() ? Opslaginstellingen::StandaardBestand()
+                                          : Instellingen.Bestand;
+}
+
+bool Opslagverbinding::IsOpen() const
+{
+    return Verbinding.isValid() && Verbinding.isOpen();
+}
+
+void Opslagverbinding::Sluit()
+{
+    if (Verbinding.isValid())
+        Verbinding.close();
+}
+
+bool Opslagverbinding::Open()
+{
+    if (IsOpen())
+        return true;
+    LaatsteFout.clear();
+    GeenBestand = false;
+    return IsSqlite() ? OpenSqlite() : OpenPostgresql();
+}
+
+bool Opslagverbinding::OpenSqlite()
+{
+    const QString bestand = SqliteBestand();
+    if (Gebruik == Doel::Lezen && !QFileInfo::exists(bestand)) {
+        GeenBestand = true;
+        return false;
+    }
+    if (!QDir().mkpath(QFileInfo(bestand).absolutePath())) {
+        LaatsteFout =
+            QStringLiteral("kan de map %1 niet maken").arg(QFileInfo(bestand).absolutePath());
+        return false;
+    }
+    if (!Verbinding.isValid())
+        Verbinding = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Naam);
+    Verbinding.setDatabaseName(bestand);
+    Verbinding.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BezigWachttijd));
+    // Twice at most: a corrupt file set aside, then the fresh one.
+    for (int poging = 0; poging < 2; ++poging) {
+        QSqlError fout;
+        if (!Verbinding.open()) {
+            fout = Verbinding.lastError();
+        } else if (Voer(Verbinding, QStringLiteral("PRAGMA journal_mode=WAL"), fout) &&
+                   // In WAL a commit is safe from a killed program at once; only a power
+                   // cut may take the last ones.
+                   Voer(Verbinding, QStringLiteral("PRAGMA synchronous=NORMAL"), fout)) {
+            if (Opslagschema::Bereid(Verbinding, true, fout))
+                return true;
+        }
+        LaatsteFout = fout.text();
+        Verbinding.close();
+        if (!IsKapot(fout) || Gebruik == Doel::Lezen || !ZetApart())
+            return false;
+    }
+    return false;
+}
+
+bool Opslagverbinding::OpenPostgresql()
+{
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        LaatsteFout = QStringLiteral(
+            "het PostgreSQL-stuurprogramma van Qt ontbreekt (pakket libqt6sql6-psql)");
+        return false;
+    }
+    if (!Verbinding.isValid())
+        Verbinding = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), Naam);
+    Verbinding.setHostName(Instellingen.Host);
+    if (Instellingen.Poort > 0)
+        Verbinding.setPort(Instellingen.Poort);
+    Verbinding.setDatabaseName(Instellingen.Database);
+    Verbinding.setUserName(Instellingen.Gebruiker);
+    // A server that is gone is noticed within seconds, not after the system's TCP timeouts.
+    Verbinding.setConnectOptions(QStringLiteral(
+        "connect_timeout=5;application_name=zoruduzu;keepalives_idle=10;keepalives_interval=5;"
+        "keepalives_count=3"));
+    if (!Verbinding.open()) {
+        LaatsteFout = Verbinding.lastError().text();
+        return false;
+    }
+    QSqlError fout;
+    if (Opslagschema::Bereid(Verbinding, false, fout))
+        return true;
+    LaatsteFout = fout.text();
+    Verbinding.close();
+    return false;
+}
+
+bool Opslagverbinding::IsKapot(const QSqlError& fout)
+{
+    // SQLITE_CORRUPT and SQLITE_NOTADB, with or without an extended code.
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal) & 0xff;
+    return getal && (code == 11 || code == 26);
+}
+
+void Opslagverbinding::NaFout(const QSqlError& fout)
+{
+    LaatsteFout = fout.text();
+    Sluit();
+    if (IsSqlite() && Gebruik == Doel::Schrijven && IsKapot(fout))
+        ZetApart();
+}
+
+bool Opslagverbinding::ZetApart()
+{
+    const QString bestand = SqliteBestand();
+    const QString stempel =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString doel = QStringLiteral("%1.kapot-%2").arg(bestand, stempel);
+    for (int n = 2; QFileInfo::exists(doel) || QFileInfo::exists(doel + QStringLiteral("-wal"));
+         ++n)
+        doel = QStringLiteral("%1.kapot-%2-%3").arg(bestand, stempel).arg(n);
+    // The journal goes along: left beside a fresh file, SQLite would replay it into it.
+    if (!QFile::rename(bestand, doel)) {
+        LaatsteFout += QStringLiteral("; kan %1 niet opzij zetten").arg(bestand);
+        return false;
+    }
+    for (const char* bij : {"-wal", "-shm"})
+        if (QFileInfo::exists(bestand + QLatin1String(bij)))
+            QFile::rename(bestand + QLatin1String(bij), doel + QLatin1String(bij));
+    ApartGezet = doel;
+    return true;
+}

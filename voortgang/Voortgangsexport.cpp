@@ -1,0 +1,27 @@
+#include "voortgang/Voortgangsexport.h"
+
+#include "voortgang/Voortgangslezer.h"
+
+#include <QSaveFile>
+
+bool Voortgangsexport::NaarBestand(const Opslaginstellingen& instellingen, const QString& pad,
+                                   QString& fout, std::optional<qint64> kind)
+{
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly)) {
+        fout = QStringLiteral("%1 kan niet geschreven worden: %2").arg(pad, bestand.errorString());
+        return false;
+    }
+    Voortgangslezer lezer(instellingen);
+    if (!lezer.Exporteer(bestand, kind)) {
+        bestand.cancelWriting();
+        fout = QStringLiteral("de antwoorden konden niet gelezen worden uit %1: %2")
+                   .arg(lezer.Beschrijving(), lezer.Fout());
+        return false;
+    }
+    if (!bestand.commit()) {
+        fout = QStringLiteral("%1 kan niet geschreven worden: %2").arg(pad, bestand.errorString());
+        return false;
+    }
+    return true;
+}

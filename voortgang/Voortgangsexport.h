@@ -1,0 +1,16 @@
+#pragma once
+
+#include "voortgang/Opslaginstellingen.h"
+
+#include <optional>
+
+// The export of the answers to a CSV file (Csvregel), whole or not at all: it is written
+// beside the target and put in its place once complete, so a failure leaves any older file
+// as it was.
+class Voortgangsexport
+{
+public:
+    // Every answer, or those of the child `kind`. False with the reason in `fout`.
+    static bool NaarBestand(const Opslaginstellingen& instellingen, const QString& pad,
+                            QString& fout, std::optional<qint64> kind = std::nullopt);
+};
