@@ -51,6 +51,15 @@ bouw_sanitizers() {
     cmake --build build-sanitizers -j"$(nproc)"
 }
 
+# Runs a step and keeps how long it took, for the summary at the end of the tests.
+tijden=()
+fase() {
+    local naam=$1 begin=$SECONDS
+    shift
+    "$@"
+    tijden+=("$naam $((SECONDS - begin)) s;")
+}
+
 case "${1:-}" in
 build)
     installeer "${PAKKETTEN[@]}"
@@ -62,13 +71,16 @@ run)
     exec ./build/zoruduzu
     ;;
 test)
-    installeer "${PAKKETTEN[@]}" "${PAKKETTEN_TEST[@]}" "${PAKKETTEN_PAKKET[@]}" \
-        "${PAKKETTEN_CONTROLE[@]}" "${PAKKETTEN_SANITIZERS[@]}"
-    bouw
+    fase installeren installeer "${PAKKETTEN[@]}" "${PAKKETTEN_TEST[@]}" \
+        "${PAKKETTEN_PAKKET[@]}" "${PAKKETTEN_CONTROLE[@]}" "${PAKKETTEN_SANITIZERS[@]}"
+    fase bouwen bouw
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-    ctest --test-dir build --output-on-failure -j"$(nproc)"
-    bouw_sanitizers
-    ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)"
+    fase testen ctest --test-dir build --output-on-failure -j"$(nproc)"
+    fase sanitizerbouw bouw_sanitizers
+    fase sanitizertesten ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
+        -LE fuzz
+    fase fuzzen ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" -L fuzz
+    echo "tijd per stap: ${tijden[*]}"
     ;;
 package)
     installeer "${PAKKETTEN[@]}" "${PAKKETTEN_PAKKET[@]}"
