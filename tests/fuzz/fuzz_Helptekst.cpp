@@ -29,14 +29,62 @@ constexpr char16_t Windows1252[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// UTF-8 as RFC 3629 has it, decoded by hand: no overlong forms, no surrogates, nothing past
+// U+10FFFF. False for anything else.
+bool LeesUtf8(const QByteArray& inhoud, QString& tekst)
+{
+    tekst.clear();
+    for (qsizetype i = 0; i < inhoud.size();) {
+        const auto byte = [&inhoud](qsizetype j) {
+            return static_cast<unsigned char>(inhoud.at(j));
+        };
+        const unsigned eerste = byte(i);
+        int volgend = 0;
+        char32_t teken = 0;
+        unsigned laag = 0x80, hoog = 0xBF; // the range of the second byte
+        if (eerste < 0x80) {
+            teken = eerste;
+        } else if (eerste >= 0xC2 && eerste <= 0xDF) {
+            volgend = 1;
+            teken = eerste & 0x1F;
+        } else if (eerste >= 0xE0 && eerste <= 0xEF) {
+            volgend = 2;
+            teken = eerste & 0x0F;
+            laag = eerste == 0xE0 ? 0xA0 : 0x80;
+            hoog = eerste == 0xED ? 0x9F : 0xBF;
+        } else if (eerste >= 0xF0 && eerste <= 0xF4) {
+            volgend = 3;
+            teken = eerste & 0x07;
+            laag = eerste == 0xF0 ? 0x90 : 0x80;
+            hoog = eerste == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + volgend >= inhoud.size() && volgend > 0)
+            return false;
+        for (int k = 1; k <= volgend; ++k) {
+            const unsigned b = byte(i + k);
+            if (b < (k == 1 ? laag : 0x80) || b > (k == 1 ? hoog : 0xBF))
+                return false;
+            teken = (teken << 6) | (b & 0x3F);
+        }
+        tekst += QString::fromUcs4(&teken, 1);
+        i += volgend + 1;
+    }
+    return true;
+}
+
 // Valid UTF-8 reads as UTF-8 without its opening byte-order mark; anything else byte for
 // byte in the Windows code page.
 void ControleerDecodering(const QByteArray& inhoud, const QString& tekst)
 {
-    if (QString::fromUtf8(inhoud).toUtf8() == inhoud) {
-        const QByteArray bom("\xEF\xBB\xBF");
-        const QByteArray zonder = inhoud.startsWith(bom) ? inhoud.mid(bom.size()) : inhoud;
-        if (tekst != QString::fromUtf8(zonder))
+    QString utf8;
+    if (LeesUtf8(inhoud, utf8)) {
+        // U+FEFF is the byte-order mark at the start and an invisible no-break space
+        // elsewhere: Qt's decoder also drops the first one after leading ASCII, and
+        // nothing a child sees changes with it.
+        utf8.remove(QChar(0xFEFF));
+        if (QString(tekst).remove(QChar(0xFEFF)) != utf8)
             Fout("valid UTF-8 not read as UTF-8");
         return;
     }
