@@ -64,7 +64,7 @@ frmEinde::frmEinde(const QString& naam, QWidget* ouder)
     Vlak->ZetKleur(Perzik);
     Vlak->ZetVerloop(true);
     setCentralWidget(Vlak);
-    Opmaak::PasToe(Vlak, Indeling());
+    Opmaak::PasToe(Vlak->Ontwerp(), Indeling());
     Form_Load(naam);
 }
 

@@ -116,7 +116,7 @@ frmGebruik::frmGebruik(QWidget* ouder)
     setWindowTitle("   " + Productgegevens::Maker() + " - " + Productgegevens::Slogan());
     Vlak->ZetKleur(Grijs);
     setCentralWidget(Vlak);
-    Opmaak::PasToe(Vlak, Indeling());
+    Opmaak::PasToe(Vlak->Ontwerp(), Indeling());
     auto* sluit = Opmaak::Vind<QPushButton>(Vlak, "cmdSluit");
     KnopOmloop::Op(sluit);
     EnterKnop::Op(sluit);

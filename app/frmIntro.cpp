@@ -73,7 +73,7 @@ frmIntro::frmIntro(QWidget* ouder)
     setFixedSize(Kleuren::NaarPixels(7095), Kleuren::NaarPixels(5070));
     Vlak->setGeometry(rect());
     Vlak->ZetKleur(Grijs);
-    Opmaak::PasToe(Vlak, Indeling());
+    Opmaak::PasToe(Vlak->Ontwerp(), Indeling());
     Form_Load();
 }
 

@@ -2,6 +2,7 @@
 #include "app/Toepassing.h"
 #include "basis/BerichtVenster.h"
 #include "basis/Focusrand.h"
+#include "basis/Kinderstijl.h"
 #include "basis/KlokToeval.h"
 #include "basis/Schaal.h"
 #include "basis/X11Kleurentabel.h"
@@ -86,7 +87,8 @@ int main(int argc, char* argv[])
     // The focus mark shows whenever the child plays with the keyboard.
     Focusrand::Installeer(&toepassing);
     QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Fusion, with marks, arrows and sliders a child's hand can hit.
+    QApplication::setStyle(new Kinderstijl);
 
     // Qt has taken its own options out of argv by now.
     const Opdrachtregel opdracht = Opdrachtregel::Lees(Argumenten(argc, argv));

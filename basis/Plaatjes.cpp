@@ -17,7 +17,12 @@ QImage Lees(const QString& bestand)
     if (!Paden::IsBestand(bestand))
         return {};
     QImageReader lezer(bestand);
-    return lezer.read();
+    const QImage beeld = lezer.read();
+    // A palette picture with soft edges (a PNG with an alpha per colour) as the plain
+    // colours it is drawn with: Qt 6.4 crashes scaling such a palette picture smoothly.
+    return beeld.format() == QImage::Format_Indexed8 && beeld.hasAlphaChannel()
+               ? beeld.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+               : beeld;
 }
 
 } // namespace
@@ -43,14 +48,25 @@ QPixmap Plaatjes::Laad(const QString& bestand)
     return Laad(bestand, Schermschaal());
 }
 
+QString Plaatjes::ZachteVariantNaam(const QString& bestand, int variant)
+{
+    const QString naam = VariantNaam(bestand, variant);
+    const QFileInfo info(naam);
+    return info.suffix().isEmpty()
+               ? naam + QStringLiteral(".png")
+               : naam.left(naam.size() - info.suffix().size()) + QStringLiteral("png");
+}
+
 QPixmap Plaatjes::Laad(const QString& bestand, qreal schaal)
 {
     const int variant = Variant(schaal);
-    if (variant > 1) {
-        const QString groot = VariantNaam(bestand, variant);
-        if (Paden::IsBestand(groot) && Paden::IsBestand(bestand)) {
-            // Only the header of the design-size file is read, for its size.
-            const QSize ontwerp = QImageReader(bestand).size();
+    if (variant > 1 && Paden::IsBestand(bestand)) {
+        // Only the header of the design-size file is read, for its size.
+        const QSize ontwerp = QImageReader(bestand).size();
+        for (const QString& groot :
+             {ZachteVariantNaam(bestand, variant), VariantNaam(bestand, variant)}) {
+            if (!Paden::IsBestand(groot))
+                continue;
             QImage beeld = Lees(groot);
             if (!beeld.isNull() && ontwerp.isValid() && beeld.size() == ontwerp * variant) {
                 beeld.setDevicePixelRatio(variant);
@@ -82,32 +98,34 @@ QPixmap Plaatjes::Leeg(QSize maat, qreal schaal)
 namespace
 {
 
-void Verloop(QPainter& schilder)
+void Verloop(QPainter& schilder, const QRect& vlak)
 {
-    QLinearGradient verloop(0, 580, 850, 0);
+    QLinearGradient verloop(vlak.bottomLeft() + QPoint(0, 1), vlak.topRight() + QPoint(1, 0));
     verloop.setColorAt(0.0, QColor(235, 246, 255));
     verloop.setColorAt(0.55, QColor(176, 214, 245));
     verloop.setColorAt(1.0, QColor(104, 164, 226));
-    schilder.fillRect(QRect(0, 0, 850, 580), verloop);
+    schilder.fillRect(vlak, verloop);
 }
 
 } // namespace
 
-void Plaatjes::TekenAchtergrond(QPainter& schilder)
+void Plaatjes::TekenAchtergrond(QPainter& schilder, const QRect& vlak)
 {
-    // At the design size it is the one picture drawn once, as it always was: a gradient
-    // filled into part of a screen may round a colour level differently.
-    if (schilder.deviceTransform().m11() == 1.0) {
-        static const QPixmap achtergrond = [] {
-            QPixmap vlak(850, 580);
-            QPainter op(&vlak);
-            Verloop(op);
-            return vlak;
+    // The design's own gradient at the design size is the one picture drawn once, as it
+    // always was: a gradient filled into part of a screen may round a colour level
+    // differently.
+    const QRect ontwerp(0, 0, 850, 580);
+    if (vlak == ontwerp && schilder.deviceTransform().m11() == 1.0) {
+        static const QPixmap achtergrond = [&ontwerp] {
+            QPixmap beeld(ontwerp.size());
+            QPainter op(&beeld);
+            Verloop(op, ontwerp);
+            return beeld;
         }();
         schilder.drawPixmap(0, 0, achtergrond);
         return;
     }
-    Verloop(schilder);
+    Verloop(schilder, vlak);
 }
 
 qreal Plaatjes::Schermschaal()

@@ -16,6 +16,12 @@ double Schaal::Factor(QSize beschikbaar)
     return std::max(1.0, stappen / Stappen);
 }
 
+QPoint Schaal::Ontwerphoek(QSize vlak)
+{
+    return QPoint(std::max(0, (vlak.width() - OntwerpBreedte) / 2),
+                  std::max(0, (vlak.height() - OntwerpHoogte) / 2));
+}
+
 std::optional<double> Schaal::Kies(const Omgeving& omgeving)
 {
     // A desktop that already scales sets Xft.dpi above 96; Qt follows it.

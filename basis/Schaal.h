@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <optional>
 
@@ -24,6 +25,12 @@ public:
     // The largest factor at which the design and a title bar fit in `beschikbaar` (screen
     // pixels), never below 1.
     static double Factor(QSize beschikbaar);
+
+    // Where the design area's top-left corner stands in a client area of `vlak` (both in
+    // design pixels): in the middle across, and in the middle of the height that is left
+    // below the menu bar; never left of or above the client area's corner, so a client area
+    // as small as the design or smaller keeps the design where it always stood.
+    static QPoint Ontwerphoek(QSize vlak);
 
     // What the start of the program knows before Qt starts.
     struct Omgeving {

@@ -25,9 +25,12 @@ void Gezicht::ZetIn(QLabel* goed, QLabel* fout)
 QPixmap Gezicht::Teken(bool lachend, qreal schaal)
 {
     QPixmap beeld = Plaatjes::Leeg(QSize(32, 32), schaal);
-    beeld.fill(QColor(0, 0, 192));
     QPainter schilder(&beeld);
     schilder.setRenderHint(QPainter::Antialiasing);
+    // On a round blue badge, not a square: the corners let the screen show through.
+    schilder.setPen(Qt::NoPen);
+    schilder.setBrush(QColor(0, 0, 192));
+    schilder.drawEllipse(QRectF(0, 0, 32, 32));
 
     QRadialGradient glans(QPointF(12, 11), 16);
     glans.setColorAt(0.0, QColor(255, 250, 150));

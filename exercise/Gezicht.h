@@ -4,8 +4,8 @@
 
 class QLabel;
 
-// The two 32 x 32 marks that judge an answer: a yellow face on blue, smiling for a right
-// answer and sad for a wrong one. Drawn here, so no file can be missing.
+// The two 32 x 32 marks that judge an answer: a yellow face on a round blue badge, smiling
+// for a right answer and sad for a wrong one. Drawn here, so no file can be missing.
 class Gezicht
 {
 public:

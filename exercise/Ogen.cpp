@@ -70,6 +70,18 @@ bool InOpening(double x, double y, int boven, int onder)
     return false;
 }
 
+// True when the point (x, y), in design pixels, lies on an eye white.
+bool OpOogwit(double x, double y)
+{
+    for (double midX : OogMidden) {
+        const double dx = (x - midX) / OogHalveBreedte;
+        const double dy = (y - 25) / 15.5;
+        if (dx * dx + dy * dy <= 1.0)
+            return true;
+    }
+    return false;
+}
+
 QImage LeegBeeld(int breedte, int hoogte, qreal schaal)
 {
     QImage beeld(static_cast<int>(std::ceil(breedte * schaal - 1e-6)),
@@ -85,6 +97,22 @@ QImage LeegBeeld(int breedte, int hoogte, qreal schaal)
 double Ontwerp(int p, qreal schaal)
 {
     return (p + 0.5) / schaal - 0.5;
+}
+
+// How much of device pixel (px, py) lies inside a shape, 0 to 1, from a grid of samples: an
+// outline blown up to a larger screen keeps a smooth edge instead of steps.
+template <class Vorm> double Bedekking(int px, int py, qreal schaal, Vorm binnen)
+{
+    constexpr int Stappen = 4;
+    int raak = 0;
+    for (int i = 0; i < Stappen; ++i) {
+        for (int j = 0; j < Stappen; ++j) {
+            const double x = (px + (i + 0.5) / Stappen) / schaal - 0.5;
+            const double y = (py + (j + 0.5) / Stappen) / schaal - 0.5;
+            raak += binnen(x, y);
+        }
+    }
+    return static_cast<double>(raak) / (Stappen * Stappen);
 }
 
 // A ball lit from the top left: light in `licht`, edge in `schaduw`.
@@ -103,23 +131,22 @@ void TekenBal(QPainter& schilder, QPointF midden, double straal, QColor licht, Q
 QPixmap Ogen::Oogwit(qreal schaal)
 {
     QImage beeld = LeegBeeld(BeeldBreedte, BeeldHoogte, schaal);
-    for (double midX : OogMidden) {
-        for (int py = 0; py < beeld.height(); ++py) {
-            const double y = Ontwerp(py, schaal);
-            if (y < 9.5 || y >= 40.5)
+    for (int py = 0; py < beeld.height(); ++py) {
+        const double y = Ontwerp(py, schaal);
+        for (int px = 0; px < beeld.width(); ++px) {
+            // The outline stays inside x 1 .. 47 / 49 .. 95 and rows 10 .. 40; its edge pixels
+            // are as opaque as the eye covers them.
+            const double dekking = Bedekking(px, py, schaal, OpOogwit);
+            if (dekking <= 0)
                 continue;
-            for (int px = 0; px < beeld.width(); ++px) {
-                const double x = Ontwerp(px, schaal);
-                const double dx = (x - midX) / OogHalveBreedte;
-                const double dy = (y - 25) / 15.5;
-                if (dx * dx + dy * dy > 1.0)
-                    continue;
-                // The shading of a light grey ball, sampled per pixel so that the outline
-                // stays exactly inside x 1 .. 47 / 49 .. 95 and rows 10 .. 40.
-                const double afstand = std::hypot(x - (midX - 6), y - 20.0) / 30.0;
-                const int grijs = 250 - static_cast<int>(std::min(1.0, afstand) * 80);
-                beeld.setPixelColor(px, py, QColor(grijs, grijs, grijs + (250 - grijs) / 16));
-            }
+            const double x = Ontwerp(px, schaal);
+            const double midX = x < 48 ? OogMidden[0] : OogMidden[1];
+            // The shading of a light grey ball.
+            const double afstand = std::hypot(x - (midX - 6), y - 20.0) / 30.0;
+            const int grijs = 250 - static_cast<int>(std::min(1.0, afstand) * 80);
+            beeld.setPixelColor(px, py,
+                                QColor(grijs, grijs, grijs + (250 - grijs) / 16,
+                                       static_cast<int>(std::lround(dekking * 255))));
         }
     }
     return QPixmap::fromImage(beeld);
@@ -153,10 +180,18 @@ QPixmap Ogen::Ooglid(int beeld, qreal schaal)
             TekenBal(schilder, QPointF(midX + 0.5, 24.5), 24.5, QColor(255, 140, 130),
                      QColor(150, 0, 0));
     }
+    const auto opening = [k](double x, double y) {
+        return InOpening(x, y, Opening[k][0], Opening[k][1]);
+    };
     for (int py = 0; py < lid.height(); ++py) {
         for (int px = 0; px < lid.width(); ++px) {
-            if (InOpening(Ontwerp(px, schaal), Ontwerp(py, schaal), Opening[k][0], Opening[k][1]))
-                lid.setPixel(px, py, 0);
+            // The eyelid stays where the opening leaves part of the pixel: a smooth rim.
+            const double open = Bedekking(px, py, schaal, opening);
+            if (open <= 0)
+                continue;
+            QColor kleur = lid.pixelColor(px, py);
+            kleur.setAlphaF(static_cast<float>(kleur.alphaF() * (1.0 - open)));
+            lid.setPixelColor(px, py, kleur);
         }
     }
     return QPixmap::fromImage(lid);

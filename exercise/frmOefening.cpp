@@ -8,6 +8,7 @@
 #include "basis/Meldingen.h"
 #include "basis/Opmaak.h"
 #include "basis/Plaatjes.h"
+#include "basis/Stijlgeheugen.h"
 #include "basis/Toetsengroep.h"
 #include "exercise/Aftelling.h"
 #include "exercise/Knopwacht.h"
@@ -52,6 +53,12 @@ frmOefening::frmOefening(int nummer, const Diensten& d, bool metAchtergrond, QWi
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmOefening::tmrTitel_Timer);
     tmrTitel.start();
+}
+
+frmOefening::~frmOefening()
+{
+    // A fresh screen comes for every opening: what Qt kept of this one's controls goes too.
+    Stijlgeheugen::Vergeet();
 }
 
 std::vector<Besturing> frmOefening::InstellingenRijen(Paneel paneel)
@@ -156,7 +163,7 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
 {
     for (Besturing& rij : InstellingenRijen(paneel))
         tabel.push_back(std::move(rij));
-    Opmaak::PasToe(Vlak, tabel);
+    Opmaak::PasToe(Vlak->Ontwerp(), tabel);
 
     fraInstellen = Vind<Kader>("fraInstellen");
     scrTafels = Vind<QScrollBar>("scrTafels");
@@ -184,7 +191,7 @@ void frmOefening::Bouw(std::vector<Besturing> tabel, Paneel paneel)
 
     // The eyes are a picture box: above the game's pictures and labels. The panel lies
     // above everything in its corner, "Starten" included.
-    Picture1 = new Ogen(Vlak);
+    Picture1 = new Ogen(Vlak->Ontwerp());
     fraInstellen->raise();
 }
 
@@ -192,6 +199,8 @@ void frmOefening::ZetOpeningsprent(const char* naam, const QString& bestand)
 {
     Openingsprent = Vind<Beeld>(naam);
     OpeningsBestand = bestand;
+    // A scene as opening picture continues to the edges of the window.
+    Vlak->ZetUitloop(Openingsprent);
 }
 
 void frmOefening::KoppelKlok(Aftelling& klok, QLabel* lblTijd, QWidget* klokbeeld)

@@ -41,6 +41,7 @@ public:
 
     frmOefening(int nummer, const Diensten& diensten, bool metAchtergrond,
                 QWidget* ouder = nullptr);
+    ~frmOefening() override;
 
     // The rows of the settings panel fraInstellen, to be placed in a game's layout table.
     static std::vector<Besturing> InstellingenRijen(Paneel paneel);

@@ -1,9 +1,11 @@
 #include "help/frmHelp.h"
 
+#include "basis/Achtergrondvlak.h"
 #include "basis/EnterKnop.h"
 #include "basis/Kleuren.h"
 #include "basis/Opmaak.h"
 #include "basis/Paden.h"
+#include "basis/Stijlgeheugen.h"
 #include "help/Helptekst.h"
 #include "help/Regelkleur.h"
 
@@ -74,10 +76,10 @@ frmHelp::frmHelp(int spel, QWidget* ouder) : frmHelp(spel, Bestand(spel), ouder)
 
 frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
     : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Bestandsnaam(bestand), Letter(Tekstletter())
+      SpelNummer(spel >= 2 && spel <= 6 ? spel : 1), Bestandsnaam(bestand), Letter(Tekstletter())
 {
-    setObjectName(spel >= 2 && spel <= 6 ? QStringLiteral("frmHelp%1").arg(spel)
-                                         : QStringLiteral("frmHelp"));
+    setObjectName(SpelNummer >= 2 ? QStringLiteral("frmHelp%1").arg(SpelNummer)
+                                  : QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("UITLEG  BIJ  ZORUDUZU"));
     // The text box and a row for "Sluiten" below it (7935 x 4920 twips).
     setFixedSize(Kleuren::NaarPixels(7935), Kleuren::NaarPixels(4920));
@@ -100,16 +102,46 @@ frmHelp::frmHelp(int spel, const QString& bestand, QWidget* ouder)
     Laden();
 }
 
+frmHelp::~frmHelp()
+{
+    // A fresh window comes for every opening: what Qt kept of this one's controls goes too.
+    Stijlgeheugen::Vergeet();
+}
+
 frmHelp* frmHelp::Open(int spel, QWidget* scherm)
 {
+    // A second window of the game would only scroll the same text beside the first, at its
+    // own cost in processor time and memory, for as long as the child leaves it open.
+    if (frmHelp* open = Geopend(spel)) {
+        Verplaats(open, scherm);
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
     auto* venster = new frmHelp(spel);
     venster->setAttribute(Qt::WA_DeleteOnClose);
+    // It stands where it always stood relative to the game's design, wherever the window
+    // puts the design.
+    const auto* vlak = scherm ? scherm->window()->findChild<Achtergrondvlak*>() : nullptr;
+    venster->Ontwerphoek = vlak ? vlak->Ontwerp()->pos() : QPoint();
+    venster->ZetOpPlaats();
     ZetBoven(venster, scherm);
     venster->show();
     // The keys go to the new window, as the child's eyes do: a desktop leaves a tool window
     // without the focus, and a child without a mouse could never reach its "Sluiten".
     venster->activateWindow();
     return venster;
+}
+
+frmHelp* frmHelp::Geopend(int spel)
+{
+    // A closed window is hidden at once and deleted a moment later.
+    for (QWidget* venster : QApplication::topLevelWidgets()) {
+        auto* hulp = qobject_cast<frmHelp*>(venster);
+        if (hulp && hulp->SpelNummer == spel && hulp->isVisible())
+            return hulp;
+    }
+    return nullptr;
 }
 
 void frmHelp::Verhuis(QWidget* van, QWidget* naar)
@@ -119,14 +151,24 @@ void frmHelp::Verhuis(QWidget* van, QWidget* naar)
         return;
     for (QWidget* venster : QApplication::topLevelWidgets()) {
         auto* hulp = qobject_cast<frmHelp*>(venster);
-        if (!hulp || !hulp->windowHandle() || hulp->windowHandle()->transientParent() != oud)
-            continue;
-        ZetBoven(hulp, naar);
-        // The desktop learns which window a window stands above when it is shown.
-        if (hulp->isVisible()) {
-            hulp->hide();
-            hulp->show();
-        }
+        if (hulp && hulp->windowHandle() && hulp->windowHandle()->transientParent() == oud)
+            Verplaats(hulp, naar);
+    }
+}
+
+void frmHelp::Verplaats(frmHelp* venster, QWidget* scherm)
+{
+    if (!scherm)
+        return;
+    const QWindow* boven = venster->windowHandle();
+    if (boven && boven->transientParent() &&
+        boven->transientParent() == scherm->window()->windowHandle())
+        return;
+    ZetBoven(venster, scherm);
+    // The desktop learns which window a window stands above when it is shown.
+    if (venster->isVisible()) {
+        venster->hide();
+        venster->show();
     }
 }
 
@@ -141,10 +183,15 @@ void frmHelp::ZetBoven(frmHelp* venster, QWidget* scherm)
     venster->windowHandle()->setTransientParent(scherm->window()->windowHandle());
 }
 
+void frmHelp::ZetOpPlaats()
+{
+    move(Ontwerphoek + QPoint(Kleuren::NaarPixels(LinksTwips), Kleuren::NaarPixels(BovenTwips)));
+}
+
 void frmHelp::Laden()
 {
     // Also puts back a window the child has moved.
-    move(Kleuren::NaarPixels(LinksTwips), Kleuren::NaarPixels(BovenTwips));
+    ZetOpPlaats();
 
     Regels = Helptekst::SplitsRegels(
         Helptekst::Decodeer(Paden::Lees(Bestandsnaam, Helptekst::MaximumBytes)));

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -22,11 +23,13 @@ public:
     explicit frmHelp(int spel, QWidget* ouder = nullptr);
     // The window of game `spel`, reading its text from `bestand`.
     frmHelp(int spel, const QString& bestand, QWidget* ouder = nullptr);
+    ~frmHelp() override;
 
-    // Creates a new help window of this game and shows it, not modal, above `scherm`, the
-    // game screen that opened it: whatever the child clicks on that screen, the help
-    // window stays in front of it (and behind other programs' windows). It deletes itself
-    // when closed.
+    // Shows the help window of game `spel`, not modal, above `scherm`, the game screen that
+    // asked for it: whatever the child clicks on that screen, the help window stays in front
+    // of it (and behind other programs' windows). A game has one help window: while it is
+    // open, asking again brings that one to the front, scrolling on where it was; otherwise
+    // a new one opens, which deletes itself when closed.
     static frmHelp* Open(int spel, QWidget* scherm = nullptr);
     // The help windows that stand above `van` go to stand above `naar`: a game's help
     // windows outlive the game and stay in front of the menu.
@@ -58,9 +61,18 @@ protected:
 private:
     // The load routine: when the window opens and again after every pass.
     void Laden();
+    // Puts the window at its place on the screen.
+    void ZetOpPlaats();
     // Makes `venster` transient for the window of `scherm`.
     static void ZetBoven(frmHelp* venster, QWidget* scherm);
+    // The same for a window that may already be shown.
+    static void Verplaats(frmHelp* venster, QWidget* scherm);
+    // The open help window of game `spel`, if there is one.
+    static frmHelp* Geopend(int spel);
 
+    int SpelNummer;
+    // Where the design area of the game that opened the window stands in that window.
+    QPoint Ontwerphoek;
     QString Bestandsnaam;
     const QFont Letter; // Arial 12 bold
     QStringList Regels;

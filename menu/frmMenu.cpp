@@ -183,16 +183,17 @@ frmMenu::frmMenu(frmMuziek& muziek, QWidget* ouder)
     Vlak->ZetKleur(Perzik);
     Vlak->ZetVerloop(true);
     setCentralWidget(Vlak);
-    Opmaak::PasToe(Vlak, Indeling());
+    Opmaak::PasToe(Vlak->Ontwerp(), Indeling());
     VerbindBesturingen();
     Form_Load();
 }
 
 void frmMenu::VerbindBesturingen()
 {
-    // Moves over the bare screen clear the description; the coloured squares and the bar
-    // let moves through to it. Other controls keep the moves to themselves.
+    // Moves over the bare screen clear the description; the coloured squares, the bar and
+    // the design area let moves through to it. Other controls keep the moves to themselves.
     Vlak->setMouseTracking(true);
+    Vlak->Ontwerp()->setMouseTracking(true);
     Vlak->installEventFilter(this);
     for (int i = 0; i < 6; ++i) {
         auto* tegel = Opmaak::Vind<Beeld>(Vlak, Tegels[i].beeld);

@@ -31,11 +31,12 @@ def leraar_hoofd():
                 or (abs(r - g) <= 20 and abs(g - b) <= 20 and 60 < r < 180))
     # enlarged first, so the cut along the hair follows a smooth outline
     hoofd = t.emoji("\U0001F9D1\u200D\U0001F3EB")
-    hoofd = hoofd.resize((hoofd.width * 4, hoofd.height * 4), Image.Resampling.LANCZOS)
+    hoofd = t.herschaal(hoofd, (hoofd.width * 4, hoofd.height * 4))
     hoofd = t.los_van_achtergrond(hoofd, bord)
     alfa = hoofd.getchannel("A")
     hoofd.putalpha(ImageChops.darker(alfa, alfa.filter(ImageFilter.GaussianBlur(1.5))))
-    return hoofd
+    # the faint edge of the board's frame and a row of dots below it stay behind otherwise
+    return t.schoon_alfa(hoofd)
 
 
 def schoolbord(doek, kader, regels, schuin=0):
@@ -208,7 +209,15 @@ def vraagteken(schaal=1):
             [(255, 200, 0, 255), (255, 120, 180, 255), (80, 200, 255, 255)], (8, 16))
     d.tekst((124, 214), "?", 380, (40, 30, 120, 255), (40, 30, 120, 255), 16)
     d.tekst((120, 210), "?", 380, (255, 150, 0, 255), (255, 255, 255, 255), 8)
-    d.tekst((116, 204), "?", 330, (255, 200, 40, 255))
+    # the light face of the letter, kept inside the orange letter: the smaller letter's dot
+    # stands higher than the large one's and would poke out of its outline
+    licht = Doek(240, 420, schaal=schaal)
+    licht.tekst((116, 204), "?", 330, (255, 200, 40, 255))
+    vorm = Doek(240, 420, schaal=schaal)
+    vorm.tekst((120, 210), "?", 380, (255, 255, 255, 255))
+    licht.beeld.putalpha(ImageChops.multiply(licht.beeld.getchannel("A"),
+                                             vorm.beeld.getchannel("A")))
+    d.beeld.alpha_composite(licht.beeld)
     return d.klaar()
 
 
@@ -319,6 +328,8 @@ def leraar(schaal=1):
     cx = 340
     oranje = (255, 123, 0, 255)
     d.rechthoek((cx - 118, 340, cx + 118, 470), oranje, straal=50)
+    # a white shirt where the emoji's own collar went with its blackboard
+    d.rechthoek((cx - 42, 288, cx + 42, 352), WIT, straal=8)
     d.plak(leraar_hoofd(), (cx, 240), hoogte=250)
     d.lijn([(200, 300), (128, 196)], (120, 70, 30, 255), 7)
     d.lijn([(cx - 90, 385), (205, 308)], (215, 95, 0, 255), 34)
@@ -345,7 +356,8 @@ def leerling(schaal=1):
     d.tekst((252, 176), "= 6", 20, (30, 60, 180, 255))
     d.tekst((196, 204), "4x2", 20, (30, 60, 180, 255))
     d.tekst((252, 204), "= 8", 20, (30, 60, 180, 255))
-    d.ellips((204, 204, 232, 232), HUID)
+    # the thumb on the book's fold, below the sums
+    d.ellips((214, 210, 234, 230), HUID)
     d.emoji("\u270F\uFE0F", (50, 215), 60, draai=30)
     return d.klaar()
 
@@ -456,7 +468,7 @@ def kasteel(d, cx, grond, schaal, muur, dak, vlag, rnd):
     s = schaal
     donker = t.mengen(muur, (0, 0, 0, 255), 0.25)
 
-    def toren(x, breedte, hoogte, dakhoogte):
+    def toren(x, breedte, hoogte, dakhoogte, ramen=(0.25, 0.55)):
         top = grond - hoogte
         d.rechthoek((x - breedte / 2, top, x + breedte / 2, grond), muur)
         d.rechthoek((x + breedte * 0.2, top, x + breedte / 2, grond), donker)
@@ -469,7 +481,7 @@ def kasteel(d, cx, grond, schaal, muur, dak, vlag, rnd):
         d.lijn([(x, vy), (x, vy - 26 * s)], (90, 70, 50, 255), 2.5 * s, rond=False)
         d.veelhoek([(x, vy - 26 * s), (x + 22 * s, vy - 20 * s), (x, vy - 14 * s)], vlag)
         # windows
-        for wy in (top + hoogte * 0.25, top + hoogte * 0.55):
+        for wy in (top + hoogte * deel for deel in ramen):
             d.rechthoek((x - 6 * s, wy, x + 6 * s, wy + 18 * s), (60, 50, 80, 255), straal=6 * s)
             d.ellips((x - 6 * s, wy - 6 * s, x + 6 * s, wy + 6 * s), (60, 50, 80, 255))
             d.rechthoek((x - 4 * s, wy, x + 4 * s, wy + 16 * s), (255, 220, 110, 255))
@@ -486,7 +498,8 @@ def kasteel(d, cx, grond, schaal, muur, dak, vlag, rnd):
         bx = rnd.uniform(cx - mb / 2 + 8 * s, cx + mb / 2 - 24 * s)
         by = rnd.uniform(grond - mh + 8 * s, grond - 10 * s)
         d.rechthoek((bx, by, bx + 16 * s, by + 7 * s), donker)
-    toren(cx, 60 * s, 190 * s, 80 * s)
+    # the middle tower's windows stand above the gate, clear of it
+    toren(cx, 60 * s, 190 * s, 80 * s, ramen=(0.2, 0.42))
     toren(cx - mb / 2, 52 * s, 150 * s, 66 * s)
     toren(cx + mb / 2, 52 * s, 150 * s, 66 * s)
     # gate
@@ -579,8 +592,11 @@ def kasteel4(schaal=1):
         x, y, r = rnd.uniform(0, 785), rnd.uniform(0, 330), rnd.uniform(1, 2.6)
         d.ellips((x - r, y - r, x + r, y + r), (255, 255, 220, 255))
     vonkjes(d, rnd, (0, 0, 785, 250), 8, [(255, 240, 150, 255)], (5, 9))
-    d.ellips((600, 50, 690, 140), (255, 245, 190, 255))
-    d.ellips((625, 40, 715, 130), (30, 40, 110, 255))
+    # a crescent: the moon with a bite taken out of it, so the sky shows in the bite
+    maan = Doek(785, 537, schaal=schaal)
+    maan.ellips((600, 50, 690, 140), (255, 245, 190, 255))
+    maan.ellips((625, 40, 715, 130), (0, 0, 0, 0))
+    d.beeld.alpha_composite(maan.beeld)
     heuvel(d, 300, 350, 1100, (40, 90, 70, 255))
     kasteel(d, 392, 420, 1.05, (140, 140, 170, 255), (70, 70, 160, 255), (255, 200, 0, 255), rnd)
     d.rechthoek((0, 430, 785, 537), (40, 100, 60, 255))
@@ -693,11 +709,19 @@ GRIJS = (224, 224, 224)
 def plaatjes():
     """Every picture of Beeld: file name, drawing (taking the scale) and how it is saved."""
 
+    # A figure with a see-through ground is a GIF at its design size; drawn larger, where a
+    # one-bit edge shows as steps, a PNG with soft edges (leraar@2x.png).
     def gif(beeld, pad, schaal):
-        t.bewaar_gif(beeld, pad)
+        if schaal > 1:
+            t.bewaar_png(beeld, png_naam(pad))
+        else:
+            t.bewaar_gif(beeld, pad)
 
     def gif_grijs(beeld, pad, schaal):
-        t.bewaar_gif(beeld, pad, matte=GRIJS)
+        if schaal > 1:
+            t.bewaar_png(beeld, png_naam(pad))
+        else:
+            t.bewaar_gif(beeld, pad, matte=GRIJS)
 
     def gif_vol(beeld, pad, schaal):
         t.bewaar_gif_vol(beeld, pad)
@@ -736,6 +760,11 @@ def bestandsnaam(naam, schaal):
     return "%s@%dx%s" % (stam, schaal, ext)
 
 
+def png_naam(pad):
+    """leraar@2x.gif drawn with soft edges is leraar@2x.png."""
+    return os.path.splitext(pad)[0] + ".png"
+
+
 # The sizes a desktop asks for beside the 128 of app/zoruduzu.png.
 ICOONMATEN = (48, 64, 256)
 
@@ -751,7 +780,12 @@ def main():
         if alleen and naam not in alleen:
             continue
         for schaal in SCHALEN:
-            bewaar(teken(schaal=schaal), os.path.join(beeld, bestandsnaam(naam, schaal)), schaal)
+            pad = os.path.join(beeld, bestandsnaam(naam, schaal))
+            # a drawing of another kind than before replaces the old file of that size
+            for oud in {pad, png_naam(pad)}:
+                if os.path.exists(oud):
+                    os.remove(oud)
+            bewaar(teken(schaal=schaal), pad, schaal)
     if not alleen:
         icoon().save(os.path.join(wortel, "app", "zoruduzu.png"), optimize=False)
         for grootte in ICOONMATEN:

@@ -8,7 +8,8 @@ so the large variants carry real detail instead of enlarged pixels.
 
 import math
 
-from PIL import Image, ImageDraw, ImageFilter, ImageFont
+import numpy
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 EMOJI_LETTER = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 VET_LETTER = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"
@@ -22,8 +23,57 @@ def emoji(teken):
         letter = ImageFont.truetype(EMOJI_LETTER, 109)
         doek = Image.new("RGBA", (200, 200), (0, 0, 0, 0))
         ImageDraw.Draw(doek).text((20, 20), teken, font=letter, embedded_color=True)
-        _emoji_cache[teken] = doek.crop(doek.getbbox())
+        _emoji_cache[teken] = zonder_voorvermenigvuldiging(doek.crop(doek.getbbox()))
     return _emoji_cache[teken].copy()
+
+
+def zonder_voorvermenigvuldiging(beeld):
+    """The colour bitmaps of the emoji font arrive with their colours already multiplied by
+    their alpha; taken as plain RGBA, every soft edge pixel is too dark and an enlarged
+    figure gets a dark dotted rim. Divides the colours back."""
+    rgba = numpy.array(beeld).astype(numpy.float64)
+    alfa = rgba[..., 3:4]
+    deel = (alfa > 0) & (alfa < 255)
+    hersteld = numpy.clip(rgba[..., :3] * 255 / numpy.maximum(alfa, 1), 0, 255)
+    rgba[..., :3] = numpy.where(deel, hersteld, rgba[..., :3])
+    return Image.fromarray(numpy.rint(rgba).astype(numpy.uint8), "RGBA")
+
+
+def herschaal(beeld, maat):
+    """Resizes an RGBA picture without a light or dark rim along the edge of its figure.
+
+    Resized as one, the colours ring where the figure meets its see-through ground, and
+    an emoji enlarged several times gets a dotted rim. Here the colours are resized apart
+    from the alpha, after every see-through pixel has taken the colour of the figure beside
+    it, so the edge only fades out in the figure's own colour."""
+    rgba = numpy.array(beeld.convert("RGBA"))
+    kleur = rgba[..., :3].copy()
+    bekend = rgba[..., 3] >= 128
+    # spread the figure's colours outwards, one pixel a round, far enough for any filter
+    for _ in range(12):
+        if bekend.all():
+            break
+        for dy, dx in ((0, 1), (0, -1), (1, 0), (-1, 0)):
+            buur = numpy.roll(bekend, (dy, dx), axis=(0, 1))
+            nieuw = buur & ~bekend
+            kleur[nieuw] = numpy.roll(kleur, (dy, dx), axis=(0, 1))[nieuw]
+            bekend = bekend | nieuw
+    rgb = Image.fromarray(kleur, "RGB").resize(maat, Image.Resampling.LANCZOS)
+    alfa = beeld.getchannel("A").resize(maat, Image.Resampling.LANCZOS)
+    rgb.putalpha(alfa)
+    return rgb
+
+
+def schoon_alfa(beeld, afstand=2):
+    """Clears the faint pixels that are not the soft edge of a figure: a pixel that is not
+    solid stays only within `afstand` pixels of a solid one, so thin remnants of a removed
+    backdrop (a box edge, a row of dots) go."""
+    alfa = beeld.getchannel("A")
+    vast = alfa.point(lambda a: 255 if a >= 250 else 0)
+    dichtbij = vast.filter(ImageFilter.MaxFilter(2 * afstand + 1))
+    beeld = beeld.copy()
+    beeld.putalpha(ImageChops.multiply(alfa, dichtbij))
+    return beeld
 
 
 def zonder_kleur(beeld, kleur, marge=40):
@@ -119,7 +169,7 @@ class Doek:
         else:
             schaal = self.F
         nieuw = (max(1, round(beeld.width * schaal)), max(1, round(beeld.height * schaal)))
-        beeld = beeld.resize(nieuw, Image.Resampling.LANCZOS)
+        beeld = herschaal(beeld, nieuw)
         if draai:
             beeld = beeld.rotate(draai, resample=Image.Resampling.BICUBIC, expand=True)
         x = round(midden[0] * self.F - beeld.width / 2)
@@ -172,6 +222,22 @@ def bewaar_gif(beeld, pad, matte=(214, 230, 244)):
     doorzichtig = alfa.point(lambda a: 255 if a < 110 else 0)
     pal.paste(255, mask=doorzichtig)
     pal.save(pad, transparency=255, optimize=False)
+
+
+def bewaar_png(beeld, pad):
+    """Saves an RGBA picture as a palette PNG with an alpha value per colour: soft edges
+    that suit any background, at about the size of a GIF."""
+    pal = beeld.convert("RGBA").quantize(colors=256, method=Image.Quantize.FASTOCTREE,
+                                         dither=Image.Dither.NONE)
+    # the quantizer rounds alpha too: what was solid or clear stays exactly so
+    kleuren = pal.getpalette("RGBA")
+    for i in range(3, len(kleuren), 4):
+        if kleuren[i] >= 248:
+            kleuren[i] = 255
+        elif kleuren[i] <= 7:
+            kleuren[i] = 0
+    pal.putpalette(kleuren, "RGBA")
+    pal.save(pad, optimize=True)
 
 
 def bewaar_gif_vol(beeld, pad):

@@ -2,6 +2,7 @@
 
 #include "exercise/Spelrijen.h"
 
+#include "basis/Achtergrondvlak.h"
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Kleuren.h"
@@ -80,6 +81,8 @@ frmPlommel2::frmPlommel2(const Diensten& d, QWidget* ouder)
 {
     Bouw(Opmaaktabel(), "lblBallon");
     ZetOpeningsprent("img01", QStringLiteral("kasteel1.jpg"));
+    // The cover is the screen's background at its place, whatever the window shows there.
+    Vlak->ToonAchtergrondIn(Vind<QWidget>("picVerbergen"));
     picBallon = VindReeks<Beeld>("picBallon", AantalBallonnen);
     lblBallon = VindReeks<Etiket>("lblBallon", AantalBallonnen);
     // "hoeveel is" and the question lie above the balloons, which rise right through them

@@ -6,6 +6,8 @@
 #include "basis/Etiket.h"
 #include "basis/Handwijzer.h"
 #include "basis/Kleuren.h"
+#include "basis/Plaatjes.h"
+#include "basis/Randlijn.h"
 #include "basis/Toetsengroep.h"
 #include "basis/Toeval.h"
 #include "exercise/Kaartregels.h"
@@ -18,6 +20,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
 #include <algorithm>
 
 namespace
@@ -32,6 +37,8 @@ constexpr int BreedteGroen = 3060;
 constexpr quint32 Groen = 0x0000FF00;
 // The border of the answer card under a drag, in pixels; a card's own border is one.
 constexpr int DoelRand = 4;
+// The band of the card's blue inside the black line of a dragged card, in pixels.
+constexpr int RandSleepbeeld = 3;
 
 const QString Kaartsoort = QStringLiteral("application/x-zoruduzu-vraagkaart");
 
@@ -148,6 +155,13 @@ frmPlommel6::frmPlommel6(const Diensten& d, QWidget* ouder) : frmKaartspel(6, d,
     lblKaart2 = VindReeks<Etiket>("lblKaart2", AantalKaarten);
     auto* hand = Vind<Beeld>("curHand");
     hand->setPixmap(Handwijzer::Teken(hand->devicePixelRatioF()));
+    Sleepkaart = new Beeld(hand->parentWidget());
+    Sleepkaart->setObjectName(QStringLiteral("Sleepkaart"));
+    Sleepkaart->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Sleepkaart->hide();
+    Wijzer = [] { return QCursor::pos(); };
+    tmrSlepen.setInterval(16);
+    connect(&tmrSlepen, &QTimer::timeout, this, &frmPlommel6::tmrSlepen_Timer);
     for (int j = 0; j < AantalKaarten; ++j) {
         connect(lblKaart1[j], &Etiket::MuisNeer, this, [this, j] { lblKaart1_MouseDown(j); });
         lblKaart2[j]->setAcceptDrops(true);
@@ -192,26 +206,68 @@ QMimeData* frmPlommel6::Sleepgegevens()
 
 frmPlommel6::Sleepbeeld frmPlommel6::MaakSleepbeeld(Etiket* kaart, QPoint gegrepen)
 {
-    // grab() draws at the card's device pixel ratio: the picture has the card's size on the
-    // screen and is as sharp as the card itself.
-    Sleepbeeld sleep{kaart->grab(), {}};
-    // It hangs below the pointer's tip, a card's height and a little more, as far left of
-    // the tip as the child took the card: the answer card under the tip stays in view, so
-    // the child reads the number it is about to drop on. A picture drawn half-transparent
-    // would show as a solid one on a desktop without a compositor.
-    sleep.grijppunt = QPoint(gegrepen.x(), -(kaart->height() + kaart->height() / 4));
-    return sleep;
+    // The child aims the card, so the card stays where the child holds it, as in every
+    // drag on a desktop; the drop lands on the answer card under the pointer.
+    return Sleepbeeld{Omtrek(kaart), gegrepen};
+}
+
+QPixmap frmPlommel6::Omtrek(Etiket* kaart)
+{
+    // As fine as the card itself: the picture has the card's size on the screen.
+    QPixmap beeld = Plaatjes::Leeg(kaart->size(), kaart->devicePixelRatioF());
+    QPainter schilder(&beeld);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    const QColor blauw = kaart->palette().color(QPalette::Window);
+    const QRect vak(QPoint(), kaart->size());
+    Randlijn::Vast(schilder, vak, 1, Qt::black);
+    Randlijn::Vast(schilder, vak.adjusted(1, 1, -1, -1), RandSleepbeeld, blauw);
+
+    // The question in outline letters where the card has its text: the filled number of
+    // the answer card beneath reads between and through them.
+    const QFont letter = kaart->font();
+    const QFontMetricsF maat(letter);
+    const QRect tekstvak = kaart->contentsRect();
+    const QString tekst = kaart->text();
+    const Qt::Alignment uitlijning = kaart->alignment();
+    const qreal breedte = maat.horizontalAdvance(tekst);
+    qreal x = tekstvak.left();
+    if (uitlijning & Qt::AlignHCenter)
+        x += (tekstvak.width() - breedte) / 2;
+    else if (uitlijning & Qt::AlignRight)
+        x += tekstvak.width() - breedte;
+    qreal y = tekstvak.top() + maat.ascent();
+    if (uitlijning & Qt::AlignVCenter)
+        y += (tekstvak.height() - maat.height()) / 2;
+    else if (uitlijning & Qt::AlignBottom)
+        y += tekstvak.height() - maat.height();
+    QPainterPath letters;
+    letters.addText(QPointF(x, y), letter, tekst);
+    QPen pen(blauw, Randlijn::Dikte(schilder, 1));
+    pen.setCosmetic(true);
+    pen.setJoinStyle(Qt::RoundJoin);
+    schilder.setPen(pen);
+    schilder.setBrush(Qt::NoBrush);
+    schilder.drawPath(letters);
+    return beeld;
 }
 
 void frmPlommel6::SleepMetQt(Etiket* kaart)
 {
-    // The card stays in its place; a picture of it follows the pointer.
-    const Sleepbeeld sleep = MaakSleepbeeld(kaart, kaart->mapFromGlobal(QCursor::pos()));
+    // The card stays in its place; the screen draws its picture under the pointer, so the
+    // platform's picture is a single clear pixel (without one Qt would show its own).
+    QPixmap leeg(1, 1);
+    leeg.fill(Qt::transparent);
     auto* slepen = new QDrag(kaart);
     slepen->setMimeData(Sleepgegevens());
-    slepen->setPixmap(sleep.beeld);
-    slepen->setHotSpot(sleep.grijppunt);
+    slepen->setPixmap(leeg);
+    slepen->setHotSpot(QPoint());
     slepen->exec(Qt::MoveAction);
+}
+
+void frmPlommel6::tmrSlepen_Timer()
+{
+    QWidget* vlak = Sleepkaart->parentWidget();
+    Sleepkaart->move(vlak->mapFromGlobal(Wijzer ? Wijzer() : QPoint()) - Grijppunt);
 }
 
 void frmPlommel6::KaartenWeg()
@@ -293,7 +349,19 @@ void frmPlommel6::lblKaart1_MouseDown(int index)
         LegTerug();
     // The platform's drag runs until the drop, so what the drop needs is written first.
     BeginSlepen(index);
-    Slepen(lblKaart1[index]);
+    Etiket* kaart = lblKaart1[index];
+    const Sleepbeeld sleep =
+        MaakSleepbeeld(kaart, kaart->mapFromGlobal(Wijzer ? Wijzer() : QPoint()));
+    Grijppunt = sleep.grijppunt;
+    Sleepkaart->setPixmap(sleep.beeld);
+    Sleepkaart->resize(kaart->size());
+    tmrSlepen_Timer();
+    Sleepkaart->show();
+    Sleepkaart->raise();
+    tmrSlepen.start();
+    Slepen(kaart);
+    tmrSlepen.stop();
+    Sleepkaart->hide();
 }
 
 void frmPlommel6::BeginSlepen(int index)

@@ -4,9 +4,11 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QTimer>
 #include <array>
 #include <functional>
 
+class Beeld;
 class QMimeData;
 class Toetsengroep;
 
@@ -53,13 +55,23 @@ public:
     void ZetSleper(Sleper sleper);
 
     // The picture that follows the pointer while a card is dragged, and the point of it that
-    // the pointer's tip holds (the drag's hot spot, negative: the picture hangs below the
-    // tip), for a card taken at `gegrepen` in its own coordinates.
+    // the pointer's tip holds, for a card taken at `gegrepen` in its own coordinates: the
+    // place where the child took the card stays under the pointer.
     struct Sleepbeeld {
         QPixmap beeld;
         QPoint grijppunt;
     };
     static Sleepbeeld MaakSleepbeeld(Etiket* kaart, QPoint gegrepen);
+    // The dragged card as its frame and its text only: the card under it shows through.
+    static QPixmap Omtrek(Etiket* kaart);
+
+    // While a card is dragged its picture is drawn in the screen itself, above every
+    // control, and follows the pointer every 16 ms: the platform's own drag picture is a
+    // window of its own, which a desktop without a compositor cannot show see-through.
+    void tmrSlepen_Timer();
+    QTimer tmrSlepen;
+    // The pointer's place on the whole screen, read at every tick; a test puts in its own.
+    std::function<QPoint()> Wijzer;
 
     // Hidden state fields: the questions and answers of multipliers 1 to 10, and the drag:
     // the answer (tag) and position of the dragged question card, the caption and position
@@ -104,6 +116,9 @@ private:
     // The tag of each question card: the answer of its question.
     std::array<QString, 10> Tag1;
     Sleper Slepen = &frmPlommel6::SleepMetQt;
+    // The picture of the card being dragged, and where the child took it.
+    Beeld* Sleepkaart = nullptr;
+    QPoint Grijppunt;
     // The game's start or its last judged drop (diensten.tijd): a drop's answer time counts
     // from there.
     qint64 VorigeZet = 0;

@@ -5,6 +5,7 @@
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
+#include "basis/Achtergrondvlak.h"
 #include "basis/Etiket.h"
 #include "basis/Opmaak.h"
 #include "exercise/frmOefening.h"
@@ -338,36 +339,59 @@ void tst_Toepassing::sluitknopToontAfscheidMetDeNaam()
     QCOMPARE(Einden, 0);
 }
 
-// Help windows opened in a game stand in front of it; "Afsluiten" leaves them open, in
-// front of the menu, until their own "Sluiten".
+// A game's help window stands in front of it, and "Hulp" again brings the same one forward.
+// "Afsluiten" leaves it open, in front of the menu, until its own "Sluiten"; the game opened
+// once more gets that same window in front of its new screen.
 void tst_Toepassing::hulpBlijftNaAfsluitenVoorHetMenu()
 {
     NaarMenu();
     frmMenu* menu = App->Menu();
+    const auto helpvensters = [] {
+        QList<QPointer<frmHelp>> hulp;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* venster = qobject_cast<frmHelp*>(w); venster && venster->isVisible())
+                hulp << venster;
+        return hulp;
+    };
+    // Game 2's help, left open over the menu.
+    menu->img01_Click(1);
+    QVERIFY(QTest::qWaitForWindowExposed(App->Spel()));
+    App->Spel()->mnuHelp_Click();
+    emit App->Spel()->AfsluitenGekozen();
+    RuimOp();
+
     menu->img01_Click(0);
     QPointer<frmOefening> spel = App->Spel();
     QVERIFY(QTest::qWaitForWindowExposed(spel));
     spel->mnuHelp_Click();
     spel->mnuHelp_Click();
-    QList<QPointer<frmHelp>> hulp;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* venster = qobject_cast<frmHelp*>(w))
-            hulp << venster;
+    const QList<QPointer<frmHelp>> hulp = helpvensters();
     QCOMPARE(hulp.size(), 2);
-    for (const auto& venster : hulp)
-        QCOMPARE(venster->windowHandle()->transientParent(), spel->windowHandle());
+    QPointer<frmHelp> hulp1 = hulp.first()->objectName() == "frmHelp" ? hulp.first() : hulp.last();
+    QCOMPARE(hulp1->windowHandle()->transientParent(), spel->windowHandle());
+    // Where it stands relative to the game's design, however the window puts it.
+    const QPoint plaats = spel->findChild<Achtergrondvlak*>()->Ontwerp()->pos() + QPoint(200, 160);
+    QCOMPARE(hulp1->pos(), plaats);
 
     emit spel->AfsluitenGekozen();
     RuimOp();
     QVERIFY(!spel);
     QVERIFY(menu->isVisible());
+    QCOMPARE(helpvensters(), hulp);
     for (const auto& venster : hulp) {
         QVERIFY(venster && venster->isVisible());
         QCOMPARE(venster->windowHandle()->transientParent(), menu->windowHandle());
         QVERIFY(venster->tmrVeld.isActive());
     }
     // They keep their place.
-    QCOMPARE(hulp.first()->pos(), QPoint(200, 160));
+    QCOMPARE(hulp1->pos(), plaats);
+
+    menu->img01_Click(0);
+    QPointer<frmOefening> opnieuw = App->Spel();
+    QVERIFY(QTest::qWaitForWindowExposed(opnieuw));
+    opnieuw->mnuHelp_Click();
+    QCOMPARE(helpvensters(), hulp);
+    QCOMPARE(hulp1->windowHandle()->transientParent(), opnieuw->windowHandle());
 }
 
 // The farewell's tick ends the program at once: every window gone, help too, music off.

@@ -209,12 +209,15 @@ Midi LeesMidi(const QByteArray& d)
     return m;
 }
 
+// The share of pixels one sees through for the greater part: in a GIF the see-through
+// colour, in a PNG with soft edges what the GIF's drawing makes see-through too (less than
+// 110 of 255 cover), the outer part of an edge and a faint shadow.
 double DeelDoorzichtig(const QImage& beeld)
 {
     qint64 doorzichtig = 0;
     for (int y = 0; y < beeld.height(); ++y)
         for (int x = 0; x < beeld.width(); ++x)
-            if (qAlpha(beeld.pixel(x, y)) == 0)
+            if (qAlpha(beeld.pixel(x, y)) < 110)
                 ++doorzichtig;
     return double(doorzichtig) / (qint64(beeld.width()) * beeld.height());
 }
@@ -253,13 +256,25 @@ QString GrootBestand(const QString& naam, int schaal)
     return naam.left(punt) + QString("@%1x").arg(schaal) + naam.mid(punt);
 }
 
+// A figure on a see-through ground is drawn larger with soft edges: leraar.gif at 2 is
+// leraar@2x.png.
+QString ZachtBestand(const QString& naam, int schaal)
+{
+    return GrootBestand(naam.left(naam.lastIndexOf('.')) + ".png", schaal);
+}
+
 QImage LeesPlaatje(const QString& bestand, QByteArray* formaat = nullptr)
 {
     QImageReader lezer(Paden::Bestand("/Beeld", "/" + bestand));
     lezer.setDecideFormatFromContent(true);
     if (formaat)
         *formaat = lezer.format();
-    return lezer.read();
+    const QImage beeld = lezer.read();
+    // A palette picture as plain colours: Qt's threaded smooth scaling of a palette picture
+    // with see-through colours crashes.
+    return beeld.format() == QImage::Format_Indexed8 && beeld.hasAlphaChannel()
+               ? beeld.convertToFormat(QImage::Format_ARGB32)
+               : beeld;
 }
 
 // See-through pixels count as the light ground the pictures stand on.
@@ -355,8 +370,9 @@ void tst_Looptijdbestanden::plaatjesLadenInHunFormaatEnMaat()
 }
 
 // For sharp screens every picture is also drawn at two and three times its size, from
-// its own shapes: the same format, exactly that many times larger, see-through where the
-// design-size picture is, and reduced to design size it is the same picture.
+// its own shapes: the same format (a PNG with soft edges for a figure on a see-through
+// ground), exactly that many times larger, see-through where the design-size picture is,
+// and reduced to design size it is the same picture.
 void tst_Looptijdbestanden::grotePlaatjesZijnHetPlaatjeInMeerDetail_data()
 {
     QTest::addColumn<QString>("bestand");
@@ -378,9 +394,11 @@ void tst_Looptijdbestanden::grotePlaatjesZijnHetPlaatjeInMeerDetail()
 
     QByteArray formaat, grootFormaat;
     const QImage klein = LeesPlaatje(bestand, &formaat);
-    const QImage groot = LeesPlaatje(GrootBestand(bestand, schaal), &grootFormaat);
-    QVERIFY2(!groot.isNull(), qPrintable(GrootBestand(bestand, schaal)));
-    QCOMPARE(grootFormaat, formaat);
+    const QString grootBestand =
+        doorzichtig ? ZachtBestand(bestand, schaal) : GrootBestand(bestand, schaal);
+    const QImage groot = LeesPlaatje(grootBestand, &grootFormaat);
+    QVERIFY2(!groot.isNull(), qPrintable(grootBestand));
+    QCOMPARE(grootFormaat, doorzichtig ? QByteArray("png") : formaat);
     QCOMPARE(groot.size(), maat * schaal);
     // the name follows Qt's own convention, so Qt reads the scale from it
     QCOMPARE(groot.devicePixelRatio(), qreal(schaal));
@@ -401,7 +419,8 @@ void tst_Looptijdbestanden::grotePlaatjesZijnHetPlaatjeInMeerDetail()
     QVERIFY2(kleur < 4, qPrintable(QString::number(kleur)));
 }
 
-// No picture lacks its larger drawings, and no larger drawing stands alone.
+// No picture lacks its larger drawings, none has two of one size, and no larger drawing
+// stands alone.
 void tst_Looptijdbestanden::elkPlaatjeHeeftZijnGroteNaast()
 {
     const QDir map(Paden::Bestand("/Beeld", ""));
@@ -411,10 +430,16 @@ void tst_Looptijdbestanden::elkPlaatjeHeeftZijnGroteNaast()
     for (const QString& b : bestanden) {
         const auto m = groot.match(b);
         if (m.hasMatch()) {
-            QVERIFY2(bestanden.contains(m.captured(1) + m.captured(3)), qPrintable(b));
+            const bool ontwerp = m.captured(3) == ".png"
+                                     ? bestanden.contains(m.captured(1) + ".gif")
+                                     : bestanden.contains(m.captured(1) + m.captured(3));
+            QVERIFY2(ontwerp, qPrintable(b));
         } else {
-            QVERIFY2(bestanden.contains(GrootBestand(b, 2)), qPrintable(b));
-            QVERIFY2(bestanden.contains(GrootBestand(b, 3)), qPrintable(b));
+            for (int schaal : {2, 3}) {
+                const bool eigen = bestanden.contains(GrootBestand(b, schaal));
+                const bool zacht = bestanden.contains(ZachtBestand(b, schaal));
+                QVERIFY2(eigen != zacht, qPrintable(QString("%1 at %2").arg(b).arg(schaal)));
+            }
         }
     }
 }

@@ -17,12 +17,16 @@ private slots:
     void factorVoorHetBeschikbareVlak();
     void eigenSchaalOfEenBureauDatAlSchaaltKrijgtNiets_data();
     void eigenSchaalOfEenBureauDatAlSchaaltKrijgtNiets();
+    void ontwerpStaatInHetMidden_data();
+    void ontwerpStaatInHetMidden();
     void xftDpiUitDeHulpbronnen_data();
     void xftDpiUitDeHulpbronnen();
     void plaatjeVoorDeSchaal_data();
     void plaatjeVoorDeSchaal();
     void plaatjeValtTerugOpDeOntwerpmaat_data();
     void plaatjeValtTerugOpDeOntwerpmaat();
+    void zachtePngGaatVoor_data();
+    void zachtePngGaatVoor();
     void leegPlaatjeHoudtZijnOntwerpmaat();
 };
 
@@ -97,6 +101,29 @@ void tst_Schaal::eigenSchaalOfEenBureauDatAlSchaaltKrijgtNiets()
     QVERIFY(!Schaal::Kies(omgeving));
 }
 
+void tst_Schaal::ontwerpStaatInHetMidden_data()
+{
+    QTest::addColumn<QSize>("vlak");
+    QTest::addColumn<QPoint>("hoek");
+    // Client areas in design pixels, as the windows have them below their menu bar.
+    QTest::newRow("800x600 screen: nothing moves") << QSize(800, 531) << QPoint(0, 0);
+    QTest::newRow("the design exactly") << QSize(850, 580) << QPoint(0, 0);
+    QTest::newRow("one pixel more: rounds down") << QSize(851, 581) << QPoint(0, 0);
+    QTest::newRow("1366x768 at 1.24, a game") << QSize(1101, 581) << QPoint(125, 0);
+    QTest::newRow("1366x768 at 1.24, the menu") << QSize(1101, 601) << QPoint(125, 10);
+    QTest::newRow("1920x1080 at 1.76") << QSize(1090, 594) << QPoint(120, 7);
+    QTest::newRow("wide but low: only across") << QSize(1000, 500) << QPoint(75, 0);
+    QTest::newRow("narrow but high: only down") << QSize(600, 900) << QPoint(0, 160);
+    QTest::newRow("1920x1080 at scale 1") << QSize(1920, 1030) << QPoint(535, 225);
+}
+
+void tst_Schaal::ontwerpStaatInHetMidden()
+{
+    QFETCH(QSize, vlak);
+    QFETCH(QPoint, hoek);
+    QCOMPARE(Schaal::Ontwerphoek(vlak), hoek);
+}
+
 void tst_Schaal::xftDpiUitDeHulpbronnen_data()
 {
     QTest::addColumn<QByteArray>("hulpbronnen");
@@ -139,6 +166,8 @@ void tst_Schaal::plaatjeVoorDeSchaal()
     QCOMPARE(Plaatjes::VariantNaam("/x/Beeld/leraar.gif", 2), QString("/x/Beeld/leraar@2x.gif"));
     QCOMPARE(Plaatjes::VariantNaam("/x/Beeld/dieren3.jpg", 3), QString("/x/Beeld/dieren3@3x.jpg"));
     QCOMPARE(Plaatjes::VariantNaam("/x/Beeld/dieren3.jpg", 1), QString("/x/Beeld/dieren3.jpg"));
+    QCOMPARE(Plaatjes::ZachteVariantNaam("/x/Beeld/leraar.gif", 3),
+             QString("/x/Beeld/leraar@3x.png"));
 }
 
 namespace
@@ -197,6 +226,58 @@ void tst_Schaal::plaatjeValtTerugOpDeOntwerpmaat()
     // Whichever is loaded, it takes the design size on the screen.
     QCOMPARE(plaatje.deviceIndependentSize(), QSizeF(6, 4));
     QCOMPARE(plaatje.toImage().pixelColor(0, 0), ratio == 2 ? QColor(Qt::blue) : QColor(Qt::red));
+}
+
+// A larger drawing with soft edges (kaart@2x.png beside kaart.bmp) goes before one of the
+// design-size file's kind; whichever is broken or of the wrong size is passed over.
+void tst_Schaal::zachtePngGaatVoor_data()
+{
+    QTest::addColumn<QString>("png");   // what stands at kaart@2x.png
+    QTest::addColumn<QString>("eigen"); // what stands at kaart@2x.bmp
+    QTest::addColumn<QColor>("kleur");  // of the picture loaded
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("both: the PNG") << "goed"
+                                   << "goed" << QColor(Qt::green) << 2;
+    QTest::newRow("PNG only") << "goed"
+                              << "" << QColor(Qt::green) << 2;
+    QTest::newRow("PNG broken: its own kind") << "kapot"
+                                              << "goed" << QColor(Qt::blue) << 2;
+    QTest::newRow("PNG of the wrong size: its own kind") << "scheef"
+                                                         << "goed" << QColor(Qt::blue) << 2;
+    QTest::newRow("PNG broken, no other: the design size") << "kapot"
+                                                           << "" << QColor(Qt::red) << 1;
+}
+
+void tst_Schaal::zachtePngGaatVoor()
+{
+    QFETCH(QString, png);
+    QFETCH(QString, eigen);
+    QFETCH(QColor, kleur);
+    QFETCH(int, ratio);
+    QTemporaryDir map;
+    const QString pad = map.filePath("kaart.bmp");
+    QImage rood(QSize(6, 4), QImage::Format_RGB32);
+    rood.fill(Qt::red);
+    QVERIFY(rood.save(pad, "BMP"));
+    const auto zet = [&map](const QString& naam, const QString& wat, const QColor& kleur,
+                            const char* soort) {
+        const QString doel = map.filePath(naam);
+        if (wat == "kapot") {
+            QFile f(doel);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("geen plaatje");
+        } else if (!wat.isEmpty()) {
+            QImage beeld(wat == "scheef" ? QSize(12, 9) : QSize(12, 8), QImage::Format_ARGB32);
+            beeld.fill(kleur);
+            QVERIFY(beeld.save(doel, soort));
+        }
+    };
+    zet("kaart@2x.png", png, Qt::green, "PNG");
+    zet("kaart@2x.bmp", eigen, Qt::blue, "BMP");
+    const QPixmap plaatje = Plaatjes::Laad(pad, 1.76);
+    QCOMPARE(plaatje.devicePixelRatio(), double(ratio));
+    QCOMPARE(plaatje.deviceIndependentSize(), QSizeF(6, 4));
+    QCOMPARE(plaatje.toImage().pixelColor(0, 0), kleur);
 }
 
 void tst_Schaal::leegPlaatjeHoudtZijnOntwerpmaat()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "basis/Achtergrondvlak.h"
 #include "exercise/Diensten.h"
 #include "fakes/NepGeluid.h"
 #include "fakes/NepMeldingen.h"
@@ -29,6 +30,13 @@ struct Spelomgeving {
     frmMuziek muziek{speler, toeval};
     Diensten diensten{toeval, meldingen, geluid, muziek, tijd, verslag};
 };
+
+// The design area of a screen, where its layout table stands: places in a screen's design
+// are measured from its corner, wherever the window puts it.
+inline QWidget* Ontwerpvlak(const QWidget* scherm)
+{
+    return scherm->findChild<Achtergrondvlak*>()->Ontwerp();
+}
 
 // The texts of the named labels of a screen, joined by blanks: a line as the child reads it,
 // for example the score line "je score : 2 punt in 1 beurt".

@@ -30,7 +30,7 @@ private slots:
 
 private:
     template <class T> T* Vind(const char* naam) { return scherm->findChild<T*>(naam); }
-    QWidget* Vlak() { return scherm->centralWidget(); }
+    QWidget* Vlak() { return Ontwerpvlak(scherm); }
     void Open(int spel);
     // "Starten", and in game 1 the answer typed.
     void Start(int spel);

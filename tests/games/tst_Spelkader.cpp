@@ -104,20 +104,9 @@ void tst_Spelkader::venster()
     QVERIFY(scherm->windowState().testFlag(Qt::WindowMaximized));
     QVERIFY(scherm->testAttribute(Qt::WA_DeleteOnClose));
 
-    // Games 1, 3, 5 and 6 draw the 850 x 580 gradient from the top left; 2 and 4 are
-    // plain grey. The background alone, without the controls:
-    QWidget* vlak = scherm->centralWidget();
-    vlak->resize(1000, 700);
-    QImage achtergrond(vlak->size(), QImage::Format_RGB32);
-    vlak->render(&achtergrond, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    const bool verloop = nummer != 2 && nummer != 4;
-    QCOMPARE(achtergrond.pixelColor(900, 650), QColor(224, 224, 224));
-    QCOMPARE(achtergrond.pixelColor(849, 300) != QColor(224, 224, 224), verloop);
-    QCOMPARE(achtergrond.pixelColor(5, 579) != QColor(224, 224, 224), verloop);
-
     auto* ogen = scherm->findChild<Ogen*>();
     QVERIFY(ogen);
-    QCOMPARE(ogen->parentWidget(), scherm->centralWidget());
+    QCOMPARE(ogen->parentWidget(), Ontwerpvlak(scherm));
     QCOMPARE(ogen->pos(), QPoint(256, 8));
     QVERIFY(ogen->isVisible());
 
@@ -133,6 +122,21 @@ void tst_Spelkader::venster()
     QCOMPARE(scherm->txtOperand, QString("x"));
     QCOMPARE(scherm->txtMaximaalGetal, QString("9"));
     QCOMPARE(scherm->txtAantalOefn, QString("10"));
+
+    // Playing, without the opening picture, games 1, 3, 5 and 6 draw the gradient over the
+    // whole window, lightest at the bottom left; 2 and 4 are plain grey. The background
+    // alone, without the controls:
+    scherm->cmdStart_Click();
+    QWidget* vlak = scherm->centralWidget();
+    vlak->resize(1000, 700);
+    QImage achtergrond(vlak->size(), QImage::Format_RGB32);
+    vlak->render(&achtergrond, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const bool verloop = nummer != 2 && nummer != 4;
+    for (const QPoint& punt : {QPoint(998, 1), QPoint(900, 650), QPoint(425, 300), QPoint(1, 698)})
+        QCOMPARE(achtergrond.pixelColor(punt) != QColor(224, 224, 224), verloop);
+    if (verloop)
+        QVERIFY(achtergrond.pixelColor(1, 698).lightness() >
+                achtergrond.pixelColor(998, 1).lightness() + 60);
 }
 
 // The Ready state shows the game's opening picture, loaded from the Beeld folder.
@@ -229,7 +233,7 @@ void tst_Spelkader::paneel()
     scherm->findChild<QAction*>("mnuInstellen")->trigger();
     QVERIFY(paneel->isVisible());
     // The panel lies over "Starten" in the top left corner.
-    QCOMPARE(scherm->centralWidget()->childAt(70, 20), paneel);
+    QCOMPARE(Ontwerpvlak(scherm)->childAt(70, 20), paneel);
 
     auto* balk = Vind<QScrollBar>("scrTafels");
     QCOMPARE(balk->minimum(), 1);
@@ -265,7 +269,8 @@ void tst_Spelkader::muziekItems()
     QVERIFY(omgeving->speler.Log.contains("speel"));
 }
 
-// "Hulp bij ZORUDUZU" opens a new help window of this game beside it, every time.
+// "Hulp bij ZORUDUZU" opens the help window of this game beside it; asked again, it brings
+// that same window to the front.
 void tst_Spelkader::hulpOpentHetHelpvensterVanDitSpel_data()
 {
     QTest::addColumn<int>("nummer");
@@ -287,13 +292,13 @@ void tst_Spelkader::hulpOpentHetHelpvensterVanDitSpel()
         return gevonden;
     };
     scherm->findChild<QAction*>("mnuHelp")->trigger();
-    scherm->findChild<QAction*>("mnuHelp")->trigger();
     const auto open = helpvensters();
-    QCOMPARE(open.size(), 2);
+    QCOMPARE(open.size(), 1);
+    scherm->findChild<QAction*>("mnuHelp")->trigger();
+    QCOMPARE(helpvensters(), open);
     QVERIFY(scherm->isVisible());
-    // Both stand above the game: the desktop keeps them in front of it.
-    for (QWidget* hulp : open)
-        QCOMPARE(hulp->windowHandle()->transientParent(), scherm->windowHandle());
+    // It stands above the game: the desktop keeps it in front of it.
+    QCOMPARE(open.first()->windowHandle()->transientParent(), scherm->windowHandle());
     qDeleteAll(open);
 }
 

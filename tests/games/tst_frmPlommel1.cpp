@@ -310,7 +310,7 @@ void tst_frmPlommel1::tijdOm()
     QVERIFY(Vind<QLabel>("lblTijd")->isVisible());
     QVERIFY(Vind<QLabel>("img02")->isVisible());
     // The seconds are drawn on the stopwatch, not hidden beneath it.
-    const QObjectList stapel = scherm->centralWidget()->children();
+    const QObjectList stapel = Vind<QLabel>("lblTijd")->parentWidget()->children();
     QVERIFY(stapel.indexOf(Vind<QLabel>("lblTijd")) > stapel.indexOf(Vind<QLabel>("img02")));
     QCOMPARE(Vind<QLabel>("lblTijd")->text(), QString("10"));
     QTest::keyClicks(Vind<QLineEdit>("txtAntwoord"), antwoord);

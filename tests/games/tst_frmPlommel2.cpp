@@ -66,7 +66,11 @@ private:
     void Volgende();
     void Vlieg(int stappen);
     // The screen as it is drawn, in the coordinates of its client area.
-    QImage Teken(const QRect& deel) { return scherm->centralWidget()->grab(deel).toImage(); }
+    // Part `deel` of the design area as the screen shows it, the background included.
+    QImage Teken(const QRect& deel)
+    {
+        return scherm->centralWidget()->grab(deel.translated(Ontwerpvlak(scherm)->pos())).toImage();
+    }
 
     std::unique_ptr<Spelomgeving> omgeving;
     QPointer<frmPlommel2> scherm;
@@ -238,7 +242,7 @@ void tst_frmPlommel2::klikOpBallonOfGetal()
         QVERIFY(Ballon(i)->isVisible());
     }
     // Behind the cover they can't be clicked again for this question.
-    QWidget* vlak = scherm->centralWidget();
+    QWidget* vlak = Ontwerpvlak(scherm);
     const QPoint midden = Ballon(plaats)->geometry().center();
     QCOMPARE(vlak->childAt(midden), Vind<QWidget>("picVerbergen"));
     QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {}, vlak->mapTo(scherm, midden));
@@ -299,7 +303,7 @@ void tst_frmPlommel2::deDekkingLigtBovenDeBallonnen()
 {
     Vraag(7, 2);
     Start();
-    QWidget* vlak = scherm->centralWidget();
+    QWidget* vlak = Ontwerpvlak(scherm);
     auto* dekking = Vind<QWidget>("picVerbergen");
     QCOMPARE(dekking->geometry(), QRect(8, 560, 785, 185));
     for (int i = 0; i < 5; ++i) {
@@ -420,7 +424,7 @@ void tst_frmPlommel2::eenVluchtstapTekentAlleenWatBeweegt()
     Vraag(7, 2);
     Start();
     Vlieg(30);
-    QWidget* vlak = scherm->centralWidget();
+    QWidget* vlak = Ontwerpvlak(scherm);
     Tekenmeter meter(vlak);
     QRegion beweging;
     for (int i = 0; i < 5; ++i)
@@ -474,7 +478,8 @@ void tst_frmPlommel2::eenBallonToontAlleenZijnBallon()
     Vraag(7, 2);
     Start();
     auto* dekking = Vind<QWidget>("picVerbergen");
-    const QImage dek = Teken(dekking->geometry());
+    // As far as the window shows it.
+    const QImage dek = Teken(dekking->geometry() & QRect(QPoint(), Ontwerpvlak(scherm)->size()));
     QCOMPARE(dek.pixelColor(0, 0), QColor(0xE0, 0xE0, 0xE0));
     for (int y = 0; y < dek.height(); ++y)
         for (int x = 0; x < dek.width(); ++x)
@@ -538,7 +543,7 @@ void tst_frmPlommel2::klikOveralInHetVak()
                                                 : Vind<QWidget>("lblVraag")->geometry().center();
     QVERIFY(vak.contains(punt));
     QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {},
-                      scherm->centralWidget()->mapTo(scherm, punt));
+                      Ontwerpvlak(scherm)->mapTo(scherm, punt));
     QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", "35", "1"}));
 }
 

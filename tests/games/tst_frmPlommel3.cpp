@@ -357,7 +357,7 @@ void tst_frmPlommel3::volledigeReeks()
           "cmdControleer", "txtAntwoord", "lblOpdracht", "lblVraag4", "lblVraag5", "cmdStart"})
         QVERIFY2(Vind<QWidget>(naam)->isHidden(), naam);
     // The mark lies beneath the man with the dog.
-    const QObjectList stapel = scherm->centralWidget()->children();
+    const QObjectList stapel = Vind<QWidget>("imgMan")->parentWidget()->children();
     QVERIFY(stapel.indexOf(Vind<QWidget>("imgMan")) > stapel.indexOf(Vind<QWidget>("imgControle")));
 
     // The blank tiles no longer answer a click, and the settings stay out of reach.

@@ -67,7 +67,11 @@ private:
     // A click on the screen where the window would hand it on: to whatever lies on top.
     void KlikOp(const QPoint& inVlak);
     // The screen as it is drawn, in the coordinates of its client area.
-    QImage Teken(const QRect& deel) { return scherm->centralWidget()->grab(deel).toImage(); }
+    // Part `deel` of the design area as the screen shows it, the background included.
+    QImage Teken(const QRect& deel)
+    {
+        return scherm->centralWidget()->grab(deel.translated(Ontwerpvlak(scherm)->pos())).toImage();
+    }
 
     std::unique_ptr<Spelomgeving> omgeving;
     QPointer<frmPlommel4> scherm;
@@ -116,7 +120,7 @@ void tst_frmPlommel4::Vraag(int k, int plaats, QList<int> fouten)
 void tst_frmPlommel4::KlikOp(const QPoint& inVlak)
 {
     QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {},
-                      scherm->centralWidget()->mapTo(scherm, inVlak));
+                      Ontwerpvlak(scherm)->mapTo(scherm, inVlak));
 }
 
 // A whole series, clicks before, during and after the wave, right and wrong: the end box
@@ -289,7 +293,7 @@ void tst_frmPlommel4::hoedLigtBovenZijnGetal()
 {
     Vraag(7, 0);
     QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
-    QWidget* vlak = scherm->centralWidget();
+    QWidget* vlak = Ontwerpvlak(scherm);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(vlak->childAt(Getal(i)->geometry().center()), Hoed(i));
     QCOMPARE(Getal(1)->pos(), QPoint(3000 / 15 + (825 / 15 - Getal(1)->width()) / 2, 6240 / 15));
@@ -320,7 +324,7 @@ void tst_frmPlommel4::instellingenBevriezenDeHoeden()
     Tik(5);
     QCOMPARE(Hoed(0)->y(), y0);
     QCOMPARE(Hoed(1)->y(), y1);
-    QCOMPARE(scherm->centralWidget()->childAt(Getal(0)->geometry().center()), Getal(0));
+    QCOMPARE(Ontwerpvlak(scherm)->childAt(Getal(0)->geometry().center()), Getal(0));
     KlikOp(Getal(0)->geometry().center());
     QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", "11", "0"}));
     QCOMPARE(Hoed(0)->y(), RustY);
@@ -366,7 +370,7 @@ void tst_frmPlommel4::eenSprongstapTekentAlleenWatBeweegt()
     Vraag(7, 3);
     QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
     Tik(6);
-    Tekenmeter meter(scherm->centralWidget());
+    Tekenmeter meter(Ontwerpvlak(scherm));
     QRegion beweging = Hoed(1)->geometry();
     scherm->tmrHoed_Timer(1);
     beweging += Hoed(1)->geometry();

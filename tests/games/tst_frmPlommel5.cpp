@@ -112,7 +112,7 @@ void tst_frmPlommel5::StartEnKijk()
 
 void tst_frmPlommel5::Klik(int rij, int j)
 {
-    QWidget* vlak = scherm->centralWidget();
+    QWidget* vlak = Ontwerpvlak(scherm);
     const QPoint midden = Rug(rij, j)->geometry().center();
     QWidget* onder = vlak->childAt(midden);
     QVERIFY(onder);
@@ -166,7 +166,7 @@ void tst_frmPlommel5::opmaakEnTekenvolgorde()
 
     scherm->findChild<QAction*>("mnuInstellen")->trigger();
     auto* paneel = Vind<Kader>("fraInstellen");
-    QWidget* vlak = scherm->centralWidget();
+    QWidget* vlak = Ontwerpvlak(scherm);
     for (int j : {0, 1}) {
         const QPoint punt = Rug(1, j)->geometry().topLeft() + QPoint(30, 100);
         QVERIFY(paneel->geometry().contains(punt));

@@ -37,8 +37,9 @@ private slots:
     void dropNaastDeKaarten();
     void heelSpelTotTienPunten();
     void doelkaartToontZich();
-    void sleepbeeldLaatHetDoelZien_data();
-    void sleepbeeldLaatHetDoelZien();
+    void sleepbeeldBlijftOnderDeWijzer_data();
+    void sleepbeeldBlijftOnderDeWijzer();
+    void sleepkaartVolgtDeWijzer();
     void elkeDropGaatDoorMetZijnTijd();
     void deKaartenTonenHunSoort();
 
@@ -46,7 +47,7 @@ private:
     template <class T> T* Vind(const QString& naam) { return scherm->findChild<T*>(naam); }
     QLabel* Blauw(int j) { return Vind<QLabel>(QString("lblKaart1(%1)").arg(j)); }
     QLabel* Geel(int j) { return Vind<QLabel>(QString("lblKaart2(%1)").arg(j)); }
-    QWidget* Vlak() { return scherm->centralWidget(); }
+    QWidget* Vlak() { return Ontwerpvlak(scherm); }
     QPoint Midden(QWidget* w) { return w->geometry().center(); }
     // Where the question and the answer of multiplier i + 1 lie in the arrangement dealt.
     int PlekVraag(int i) const;
@@ -206,7 +207,7 @@ void tst_frmPlommel6::opmaakEnTekenvolgorde()
     }
 
     // Labels: the one listed earlier lies above.
-    const QObjectList stapel = Vlak()->children();
+    const QObjectList stapel = Blauw(9)->parentWidget()->children();
     QVERIFY(stapel.indexOf(Vind<QLabel>("lblScore2")) > stapel.indexOf(Blauw(9)));
     QVERIFY(stapel.indexOf(Blauw(9)) > stapel.indexOf(Geel(0)));
 
@@ -485,7 +486,7 @@ void tst_frmPlommel6::doelkaartToontZich()
 // screen's device pixel ratio, and hangs from the pointer's tip so that it never covers the
 // answer card under the tip, wherever the child took the card and wherever on the answer
 // card the tip is.
-void tst_frmPlommel6::sleepbeeldLaatHetDoelZien_data()
+void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer_data()
 {
     QTest::addColumn<int>("blauw");
     QTest::addColumn<QPoint>("gegrepen");
@@ -494,7 +495,10 @@ void tst_frmPlommel6::sleepbeeldLaatHetDoelZien_data()
     QTest::newRow("onderaan, rechtsonder genomen") << 9 << QPoint(162, 38);
 }
 
-void tst_frmPlommel6::sleepbeeldLaatHetDoelZien()
+// The dragged card keeps the point where the child took it under the pointer, and is drawn
+// as its frame and outline letters: held over an answer card, that card's number stays in
+// view.
+void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer()
 {
     QFETCH(int, blauw);
     QFETCH(QPoint, gegrepen);
@@ -506,20 +510,88 @@ void tst_frmPlommel6::sleepbeeldLaatHetDoelZien()
         QVERIFY(qAbs(schaal - qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) < 0.01);
     const frmPlommel6::Sleepbeeld sleep =
         frmPlommel6::MaakSleepbeeld(static_cast<Etiket*>(kaart), gegrepen);
+    QCOMPARE(sleep.grijppunt, gegrepen);
     QCOMPARE(sleep.beeld.devicePixelRatio(), schaal);
     QCOMPARE(sleep.beeld.deviceIndependentSize().toSize(), kaart->size());
     QCOMPARE(sleep.beeld.size(), (QSizeF(kaart->size()) * schaal).toSize());
-    QCOMPARE(sleep.beeld.toImage(), kaart->grab().toImage());
 
-    for (int j : {PlekAntwoord(4), PlekAntwoord(7), 0, 9}) {
-        const QRect doel = Geel(j)->geometry();
-        for (const QPoint& tip : {doel.topLeft(), doel.topRight(), doel.center(), doel.bottomLeft(),
-                                  doel.bottomRight()}) {
-            const QRect beeld(tip - sleep.grijppunt, kaart->size());
-            QVERIFY2(!beeld.intersects(doel),
-                     qPrintable(QString("card %1, tip at %2,%3").arg(j).arg(tip.x()).arg(tip.y())));
+    const QImage beeld = sleep.beeld.toImage().convertToFormat(QImage::Format_ARGB32);
+    int vol = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            vol += qAlpha(beeld.pixel(x, y)) >= 128;
+    // The black line and the blue band of the frame, the corners included.
+    const int band = qRound(3 * schaal);
+    for (const QPoint& hoek : {QPoint(0, 0), QPoint(beeld.width() - 1, beeld.height() - 1)})
+        QCOMPARE(beeld.pixelColor(hoek), QColor(Qt::black));
+    QCOMPARE(beeld.pixelColor(qRound(schaal) + band / 2, beeld.height() / 2), QColor(0, 0, 255));
+    // Letters, but far less than a card: most of it is clear.
+    const int binnen = (beeld.width() - 2 * band) * (beeld.height() - 2 * band);
+    QVERIFY(vol > 2 * (beeld.width() + beeld.height()) * band);
+    QVERIFY2(vol < beeld.width() * beeld.height() - binnen * 3 / 4,
+             qPrintable(QString::number(vol)));
+
+    // Over the answer card it would take, the card's own text stays at least two-thirds in
+    // view, wherever the letters fall: held over its middle and a little to either side.
+    QLabel* doel = Geel(PlekAntwoord(7));
+    const QImage onder = doel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QColor tekstkleur = doel->palette().color(QPalette::WindowText);
+    for (int verschuiving : {-20, 0, 20}) {
+        const QPoint links =
+            doel->rect().center() - kaart->rect().center() + QPoint(verschuiving, 0);
+        int tekst = 0, zichtbaar = 0;
+        for (int y = 0; y < onder.height(); ++y) {
+            for (int x = 0; x < onder.width(); ++x) {
+                if (onder.pixelColor(x, y) != tekstkleur)
+                    continue;
+                ++tekst;
+                const QPoint erboven = QPoint(x, y) - (QPointF(links) * schaal).toPoint();
+                if (!beeld.rect().contains(erboven) || qAlpha(beeld.pixel(erboven)) < 128)
+                    ++zichtbaar;
+            }
         }
+        QVERIFY(tekst > 0);
+        QVERIFY2(zichtbaar * 3 >= tekst * 2,
+                 qPrintable(QString("%1 of %2 at %3").arg(zichtbaar).arg(tekst).arg(verschuiving)));
     }
+}
+
+// While a card is dragged, its picture stands in the screen above every control, with the
+// point where the child took it under the pointer, following it at every tick; it goes
+// when the drag ends, dropped or not.
+void tst_frmPlommel6::sleepkaartVolgtDeWijzer()
+{
+    Start();
+    scherm->mnuInstellen_Click();
+    QLabel* kaart = Blauw(3);
+    const QPoint gegrepen(30, 20);
+    QPoint wijzer = kaart->mapToGlobal(gegrepen);
+    scherm->Wijzer = [&wijzer] { return wijzer; };
+    auto* sleepkaart = Vind<QLabel>("Sleepkaart");
+    QVERIFY(sleepkaart->isHidden());
+    QWidget* vlak = kaart->parentWidget();
+    bool gezien = false;
+    scherm->ZetSleper([&](Etiket* gesleept) {
+        QCOMPARE(gesleept, static_cast<QLabel*>(kaart));
+        QVERIFY(sleepkaart->isVisible());
+        QCOMPARE(sleepkaart->geometry(), kaart->geometry());
+        QCOMPARE(sleepkaart->pixmap().toImage(),
+                 frmPlommel6::Omtrek(static_cast<Etiket*>(kaart)).toImage());
+        // Above everything, the settings panel included, and no target of clicks or drops.
+        QCOMPARE(vlak->children().last(), static_cast<QObject*>(sleepkaart));
+        QVERIFY(sleepkaart->testAttribute(Qt::WA_TransparentForMouseEvents));
+        for (QLabel* doel : {Geel(0), Geel(9)}) {
+            wijzer = doel->mapToGlobal(doel->rect().center());
+            scherm->tmrSlepen_Timer();
+            QCOMPARE(sleepkaart->pos(), doel->geometry().center() - gegrepen);
+            QVERIFY(scherm->tmrSlepen.isActive());
+        }
+        gezien = true;
+    });
+    QTest::mousePress(kaart, Qt::LeftButton, {}, gegrepen);
+    QVERIFY(gezien);
+    QVERIFY(sleepkaart->isHidden());
+    QVERIFY(!scherm->tmrSlepen.isActive());
 }
 
 // Every drop on an answer card is handed on once: the dragged question with the card it

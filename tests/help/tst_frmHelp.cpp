@@ -183,6 +183,51 @@ private slots:
         QCOMPARE(tweede.Tekst().size(), 4);
     }
 
+    void eenVensterPerSpel()
+    {
+        // "Hulp" again brings the game's open window to the front, scrolling on where it
+        // was, also when asked from the game's next screen; another game has a window of
+        // its own, and once the window is closed "Hulp" opens a fresh one.
+        QWidget spel2, spel2Opnieuw, spel3;
+        for (QWidget* scherm : {&spel2, &spel2Opnieuw, &spel3})
+            scherm->show();
+        const auto open = [](const char* naam) {
+            int aantal = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                aantal += w->objectName() == QLatin1String(naam) && w->isVisible() ? 1 : 0;
+            return aantal;
+        };
+
+        QPointer<frmHelp> eerste = frmHelp::Open(2, &spel2);
+        for (int tik = 0; tik < 5; ++tik)
+            eerste->tmrVeld_Timer();
+        QCOMPARE(frmHelp::Open(2, &spel2), eerste.data());
+        QCOMPARE(open("frmHelp2"), 1);
+        QCOMPARE(eerste->HuidigeVerschuiving(), 272);
+        QVERIFY(eerste->tmrVeld.isActive());
+
+        QPointer<frmHelp> ander = frmHelp::Open(3, &spel3);
+        QVERIFY(ander != eerste);
+        QCOMPARE(ander->objectName(), QStringLiteral("frmHelp3"));
+        QCOMPARE(open("frmHelp3"), 1);
+
+        QCOMPARE(frmHelp::Open(2, &spel2Opnieuw), eerste.data());
+        QCOMPARE(eerste->windowHandle()->transientParent(), spel2Opnieuw.windowHandle());
+        QVERIFY(eerste->isVisible());
+        QCOMPARE(eerste->HuidigeVerschuiving(), 272);
+
+        QVERIFY(eerste->close());
+        QPointer<frmHelp> tweede = frmHelp::Open(2, &spel2Opnieuw);
+        QVERIFY(tweede != eerste);
+        QCOMPARE(tweede->HuidigeVerschuiving(), 277);
+        QCOMPARE(open("frmHelp2"), 1);
+
+        for (frmHelp* hulp : {tweede.data(), ander.data()})
+            hulp->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!eerste && !tweede && !ander);
+    }
+
     void beeld()
     {
         // Each tick shows the gradient with the centred lines: white at the bottom,

@@ -1,7 +1,9 @@
+#include "basis/Achtergrondvlak.h"
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
 #include "basis/Kader.h"
 #include "basis/Opmaak.h"
+#include "basis/Schaal.h"
 #include "basis/Vorm.h"
 #include "fakes/NepSpeler.h"
 #include "fakes/NepToeval.h"
@@ -31,6 +33,7 @@ private slots:
     void vanTegelNaarAnderBesturingBlijftUitlegStaan_data();
     void vanTegelNaarAnderBesturingBlijftUitlegStaan();
     void handwijzerAlleenOpDeZesTegels();
+    void ontwerpInHetMiddenVanEenGeheelVenster();
     void okZonderKeuzeSpeeltIersDeuntje2();
     void keuzeWachtOpOk();
     void kiezerToontGewoneKnoppen();
@@ -40,7 +43,11 @@ private slots:
     void voortgangsknopLigtVrijEnOpentHetOverzicht();
 
 private:
-    QWidget* Vlak() const { return Menu->centralWidget(); }
+    // The design area: every place below is measured from its corner.
+    QWidget* Vlak() const
+    {
+        return static_cast<Achtergrondvlak*>(Menu->centralWidget())->Ontwerp();
+    }
     template <class T> T* Vind(const char* naam) const { return Opmaak::Vind<T>(Vlak(), naam); }
     QString Uitleg() const { return Vind<Etiket>("lblUitleg")->text(); }
     // The pointer arrives at point p of the screen, over whatever lies there.
@@ -181,6 +188,26 @@ void tst_frmMenu::handwijzerAlleenOpDeZesTegels()
     QCOMPARE(tegels, 6);
     QVERIFY(!Vlak()->testAttribute(Qt::WA_SetCursor));
     QVERIFY(!Menu->testAttribute(Qt::WA_SetCursor));
+}
+
+// In a window larger than the design the design stands in the middle, the gradient
+// covers the whole window, and the band around the design is bare screen.
+void tst_frmMenu::ontwerpInHetMiddenVanEenGeheelVenster()
+{
+    auto* vlak = static_cast<Achtergrondvlak*>(Menu->centralWidget());
+    QCOMPARE(vlak->size(), QSize(900, 650));
+    QCOMPARE(Vlak()->pos(), QPoint(25, 35));
+    QCOMPARE(Vlak()->pos(), Schaal::Ontwerphoek(vlak->size()));
+    const QImage beeld = vlak->grab().toImage();
+    for (const QPoint& hoek : {QPoint(1, 1), QPoint(898, 1), QPoint(1, 648), QPoint(898, 648)})
+        QVERIFY2(beeld.pixelColor(hoek) != QColor(255, 224, 192),
+                 qPrintable(QString("%1,%2").arg(hoek.x()).arg(hoek.y())));
+    QVERIFY(beeld.pixelColor(1, 648).lightness() > beeld.pixelColor(898, 1).lightness() + 60);
+
+    Beweeg(Vind<Beeld>("img01(3)")->geometry().center());
+    QCOMPARE(Uitleg(), frmMenu::Uitleg(3));
+    QTest::mouseMove(vlak, QPoint(5, 300));
+    QCOMPARE(Uitleg(), QString());
 }
 
 // "O.K." without a pick right after start-up plays tune 7, 20 times.

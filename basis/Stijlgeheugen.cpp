@@ -1,0 +1,8 @@
+#include "basis/Stijlgeheugen.h"
+
+#include <QPixmapCache>
+
+void Stijlgeheugen::Vergeet()
+{
+    QPixmapCache::clear();
+}
