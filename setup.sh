@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the program needs (Debian 12), builds it, and then either starts it
-# (./setup.sh run), runs every test headless (./setup.sh test), only builds
+# (./setup.sh run), runs every test headless, then the unit and screen tests again under the
+# sanitizers and the fuzz targets (./setup.sh test), only builds
 # (./setup.sh build), or builds the Debian package build/zoruduzu_<version>_<arch>.deb
 # (./setup.sh package).
 set -euo pipefail
@@ -20,6 +21,8 @@ PAKKETTEN_TEST=(postgresql-15)
 # What the package needs to be built (dpkg-shlibdeps, file) and checked.
 PAKKETTEN_PAKKET=(dpkg-dev file)
 PAKKETTEN_CONTROLE=(lintian desktop-file-utils appstream)
+# The tests' second build: clang with its sanitizers and libFuzzer.
+PAKKETTEN_SANITIZERS=(clang-14 libclang-rt-14-dev)
 
 installeer() {
     local ontbreekt=()
@@ -40,6 +43,23 @@ bouw() {
     cmake --build build -j"$(nproc)"
 }
 
+# The unit and screen tests again, built with AddressSanitizer, its leak check and
+# UndefinedBehaviorSanitizer, and the fuzz targets (tests/fuzz).
+bouw_sanitizers() {
+    cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DZORUDUZU_SANITIZERS=ON
+    cmake --build build-sanitizers -j"$(nproc)"
+}
+
+# Runs a step and keeps how long it took, for the summary at the end of the tests.
+tijden=()
+fase() {
+    local naam=$1 begin=$SECONDS
+    shift
+    "$@"
+    tijden+=("$naam $((SECONDS - begin)) s;")
+}
+
 case "${1:-}" in
 build)
     installeer "${PAKKETTEN[@]}"
@@ -51,11 +71,16 @@ run)
     exec ./build/zoruduzu
     ;;
 test)
-    installeer "${PAKKETTEN[@]}" "${PAKKETTEN_TEST[@]}" "${PAKKETTEN_PAKKET[@]}" \
-        "${PAKKETTEN_CONTROLE[@]}"
-    bouw
+    fase installeren installeer "${PAKKETTEN[@]}" "${PAKKETTEN_TEST[@]}" \
+        "${PAKKETTEN_PAKKET[@]}" "${PAKKETTEN_CONTROLE[@]}" "${PAKKETTEN_SANITIZERS[@]}"
+    fase bouwen bouw
     export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
-    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    fase testen ctest --test-dir build --output-on-failure -j"$(nproc)"
+    fase sanitizerbouw bouw_sanitizers
+    fase sanitizertesten ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" \
+        -LE fuzz
+    fase fuzzen ctest --test-dir build-sanitizers --output-on-failure -j"$(nproc)" -L fuzz
+    echo "tijd per stap: ${tijden[*]}"
     ;;
 package)
     installeer "${PAKKETTEN[@]}" "${PAKKETTEN_PAKKET[@]}"

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace
@@ -72,7 +73,10 @@ int X11Scherm::XftDpi(const QByteArray& hulpbronnen)
             continue;
         bool goed = false;
         const double dpi = regel.mid(dubbelepunt + 1).trimmed().toDouble(&goed);
-        return goed && dpi > 0 ? static_cast<int>(dpi + 0.5) : 0;
+        // A value beyond what a whole number holds (or "inf") is no dpi either.
+        return goed && dpi > 0 && dpi < std::numeric_limits<int>::max()
+                   ? static_cast<int>(dpi + 0.5)
+                   : 0;
     }
     return 0;
 }

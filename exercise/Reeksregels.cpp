@@ -54,7 +54,9 @@ bool Reeksregels::IsGetal(const QString& tekst, const QLocale& taal)
     // Group separators may only follow a digit; the decimal part may stand alone (".5").
     const QString getal =
         QStringLiteral("(?:[0-9](?:[0-9]|%1)*(?:%2[0-9]*)?|%2[0-9]+)").arg(groep, komma);
-    const QString macht = QStringLiteral("(?:[eE][-+]?[0-9]+)?");
+    // The exponent's sign is a sign like the number's: the locale's own minus (U+2212 in
+    // Swedish) counts there too.
+    const QString macht = QStringLiteral("(?:[eE]%1?[0-9]+)?").arg(teken);
     const QRegularExpression vorm(QStringLiteral("^(?:%1?%2%3|%2%3%1)$").arg(teken, getal, macht));
     return vorm.match(kaal).hasMatch();
 }

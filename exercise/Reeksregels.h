@@ -28,7 +28,7 @@ public:
 
     // True when the whole text, blanks around it ignored, reads as a decimal number in
     // the locale: optional sign before or after, digits with group separators and at most
-    // one decimal separator, optional exponent.
+    // one decimal separator, optional exponent (E, an optional sign, digits).
     static bool IsGetal(const QString& tekst, const QLocale& taal = QLocale());
 
     // Whether the answer is exactly the solution, character for character.

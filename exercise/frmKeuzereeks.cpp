@@ -18,6 +18,13 @@ frmKeuzereeks::frmKeuzereeks(int nummer, int plaatsen, const Diensten& d, QWidge
 {
 }
 
+// The key group goes first: while QWidget's destructor takes the pieces down they still send
+// it focus and hide events, and its answers to them read this screen's state, gone by then.
+frmKeuzereeks::~frmKeuzereeks()
+{
+    delete Stukken;
+}
+
 Besturing frmKeuzereeks::VraagRij(int x, int y)
 {
     return Besturing("lblVraag", Besturing::Soort::Label)

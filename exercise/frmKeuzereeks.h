@@ -23,6 +23,7 @@ class frmKeuzereeks : public frmVraagreeks
 public:
     // `plaatsen`: the number of pieces, one for the solution and the rest for wrong numbers.
     frmKeuzereeks(int nummer, int plaatsen, const Diensten& diensten, QWidget* ouder = nullptr);
+    ~frmKeuzereeks() override;
 
     // The question and its solution line, both large and sized to their text.
     static Besturing VraagRij(int x, int y);

@@ -4,7 +4,10 @@
 
 QString Helptekst::Decodeer(const QByteArray& inhoud)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a file that ends inside a UTF-8 sequence (a Windows text whose last
+    // letter is an "é") is no UTF-8; a decoder with state would wait for the rest and
+    // drop that letter without an error.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString tekst = utf8.decode(inhoud);
     if (!utf8.hasError())
         return tekst;

@@ -155,13 +155,18 @@ Geluidskaart::~Geluidskaart()
         d->Sein.notify_one();
         d->Rustbewaker.join();
     }
+    // Shut down in the order they were started: the mixer's device, the mixer's decoders,
+    // then SDL itself once no part of it is in use, since its hints and bookkeeping stay
+    // allocated until SDL_Quit.
     if (d->Geopend) {
         Mix_HaltMusic();
         d->SluitMixer();
     }
+    Mix_Quit();
     if (d->Bruikbaar)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    Mix_Quit();
+    if (SDL_WasInit(0) == 0)
+        SDL_Quit();
 }
 
 bool Geluidskaart::IsOpen() const

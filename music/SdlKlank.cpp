@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <SDL2/SDL_thread.h>
+
 #include <malloc.h>
 
 struct SdlKlank::Intern {
@@ -50,5 +52,9 @@ Geluid& SdlKlank::Effecten()
 extern "C" __attribute__((visibility("default"))) Geluidsopstart::Klank*
 zoruduzu_klank_open(const char* programmaMap)
 {
-    return SdlKlank::Open(QFile::decodeName(programmaMap)).release();
+    auto klank = SdlKlank::Open(QFile::decodeName(programmaMap)).release();
+    // The opener's helper thread ends after this: SDL keeps what it noted for the thread
+    // (its error text) until told, unless SDL started the thread itself.
+    SDL_TLSCleanup();
+    return klank;
 }

@@ -108,6 +108,13 @@ std::vector<Besturing> Opmaaktabel()
 
 } // namespace
 
+// The key group goes first: while QWidget's destructor takes the pieces down they still send
+// focus and hide events, and the answers to them read this screen's state, gone by then.
+frmPlommel3::~frmPlommel3()
+{
+    delete Vakjes;
+}
+
 frmPlommel3::frmPlommel3(const Diensten& d, QWidget* ouder) : frmOefening(3, d, true, ouder)
 {
     Bouw(Opmaaktabel(), Paneel::KlokSpel3);

@@ -19,6 +19,7 @@ class frmPlommel3 final : public frmOefening
     Q_OBJECT
 public:
     explicit frmPlommel3(const Diensten& diensten, QWidget* ouder = nullptr);
+    ~frmPlommel3() override;
 
     void picVraag_Click(int index);
     void lblVraag_Click(int index);

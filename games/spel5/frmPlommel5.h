@@ -17,6 +17,7 @@ class frmPlommel5 final : public frmKaartspel
     Q_OBJECT
 public:
     explicit frmPlommel5(const Diensten& diensten, QWidget* ouder = nullptr);
+    ~frmPlommel5() override;
 
     // A click on the back or the face of a card of the top row (1) or the bottom row (2).
     void picKaart1_Click(int index);

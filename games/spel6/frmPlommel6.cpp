@@ -137,6 +137,16 @@ std::vector<Besturing> Opmaaktabel()
 
 } // namespace
 
+// The key groups go first: while QWidget's destructor takes the pieces down they still send
+// focus and hide events, and the answers to them read this screen's state, gone by then.
+frmPlommel6::~frmPlommel6()
+{
+    // Likewise the program's focus changes, which QWidget's destructor causes.
+    disconnect(qApp, nullptr, this, nullptr);
+    delete Vragen;
+    delete Antwoorden;
+}
+
 frmPlommel6::frmPlommel6(const Diensten& d, QWidget* ouder) : frmKaartspel(6, d, true, ouder)
 {
     Bouw(Opmaaktabel(), Paneel::Gewoon);

@@ -30,6 +30,7 @@ public:
     using Sleper = std::function<void(Etiket* kaart)>;
 
     explicit frmPlommel6(const Diensten& diensten, QWidget* ouder = nullptr);
+    ~frmPlommel6() override;
 
     // Any mouse button pressed on a blue card begins dragging it.
     void lblKaart1_MouseDown(int index);

@@ -76,6 +76,15 @@ private:
 
 void tst_Schermgeheugen::initTestCase()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's allocator keeps freed blocks aside and glibc's heap figures do not "
+          "see it: there is no heap to measure");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("AddressSanitizer's allocator keeps freed blocks aside and glibc's heap figures do not "
+          "see it: there is no heap to measure");
+#endif
+#endif
     QVERIFY(mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1);
     QApplication::setStyle(QStringLiteral("Fusion"));
     App = std::make_unique<Toepassing>(

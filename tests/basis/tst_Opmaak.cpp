@@ -470,7 +470,7 @@ void tst_Opmaak::kaderTekentZijnVlakEnTitel()
     QVERIFY2(titelPunten > 20, qPrintable(QString::number(titelPunten)));
 }
 
-int main(int argc, char* argv[])
+static int Hoofd(int argc, char* argv[])
 {
     QApplication toepassing(argc, argv);
     if (qEnvironmentVariableIsSet("ZOEK_ONBEKENDE_BESTURING")) {
@@ -482,4 +482,5 @@ int main(int argc, char* argv[])
     tst_Opmaak proef;
     return QTest::qExec(&proef, argc, argv);
 }
+ZORUDUZU_TESTMAIN(tst_Opmaak, Hoofd)
 #include "tst_Opmaak.moc"

@@ -134,6 +134,8 @@ void tst_Schaal::xftDpiUitDeHulpbronnen_data()
     QTest::newRow("other resources only") << QByteArray("Xft.hinting:\t1\n") << 0;
     QTest::newRow("empty") << QByteArray() << 0;
     QTest::newRow("not a number") << QByteArray("Xft.dpi: groot\n") << 0;
+    QTest::newRow("beyond a whole number") << QByteArray("Xft.dpi: 5e39\n") << 0;
+    QTest::newRow("infinite") << QByteArray("Xft.dpi: inf\n") << 0;
 }
 
 void tst_Schaal::xftDpiUitDeHulpbronnen()

@@ -217,6 +217,10 @@ void tst_Reeksregels::isGetal_data()
                                 << "1.000" << true;
     QTest::newRow("twee komma's") << "nl_BE"
                                   << "3,5,1" << false;
+    // U+2212 MINUS SIGN, the Swedish minus, before the number and in its exponent.
+    QTest::newRow("eigen minteken") << "sv_SE" << QStringLiteral("\u22123") << true;
+    QTest::newRow("eigen minteken in exponent") << "sv_SE" << QStringLiteral("1E\u22125") << true;
+    QTest::newRow("exponent met twee tekens") << "sv_SE" << QStringLiteral("1E-\u22125") << false;
 }
 
 void tst_Reeksregels::isGetal()

@@ -110,6 +110,9 @@ private slots:
         QTest::newRow("Windows-tekentabel")
             << QByteArray("twee\xebn \x80 \x93ja\x94") << QStringLiteral("tweeën € “ja”");
         QTest::newRow("gewoon ASCII") << QByteArray("7 x 5 = 35") << QStringLiteral("7 x 5 = 35");
+        // Its last byte starts a UTF-8 sequence that never ends.
+        QTest::newRow("Windows, laatste letter é")
+            << QByteArray("Een caf\xe9") << QStringLiteral("Een café");
     }
     void decoderen()
     {

@@ -48,7 +48,7 @@ void tst_Geluidsopstart::opensOnAHelperThreadAndHandsOver()
     std::atomic<bool> weg{false};
     NepKlank* klank = nullptr;
     auto opstart =
-        std::make_unique<Geluidsopstart>([&los, &weg, &klank, wacht = los.get_future().share()] {
+        std::make_unique<Geluidsopstart>([&weg, &klank, wacht = los.get_future().share()] {
             wacht.wait();
             auto nieuw = std::make_unique<NepKlank>(&weg);
             klank = nieuw.get();
