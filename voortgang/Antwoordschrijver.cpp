@@ -2,30 +2,16 @@
 
 #include "voortgang/Kindnaam.h"
 #include "voortgang/Opslagverbinding.h"
+#include "voortgang/Sqlopdracht.h"
 
 #include <QHash>
 #include <QSqlQuery>
 #include <QVariant>
 
+using Sqlopdracht::Voer;
+
 namespace
 {
-
-bool Voer(QSqlQuery& opdracht, QSqlError& fout)
-{
-    if (opdracht.exec())
-        return true;
-    fout = opdracht.lastError();
-    return false;
-}
-
-bool Voer(QSqlDatabase& db, const QString& sql, QSqlError& fout)
-{
-    QSqlQuery opdracht(db);
-    if (opdracht.exec(sql))
-        return true;
-    fout = opdracht.lastError();
-    return false;
-}
 
 bool Bereid(QSqlQuery& opdracht, const QString& sql, QSqlError& fout)
 {

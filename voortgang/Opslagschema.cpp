@@ -1,9 +1,13 @@
 #include "voortgang/Opslagschema.h"
 
+#include "voortgang/Sqlopdracht.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+using Sqlopdracht::Voer;
 
 namespace
 {
@@ -65,15 +69,6 @@ const QList<Stap>& Stappen()
          }},
     };
     return stappen;
-}
-
-bool Voer(QSqlDatabase& db, const QString& sql, QSqlError& fout)
-{
-    QSqlQuery opdracht(db);
-    if (opdracht.exec(sql))
-        return true;
-    fout = opdracht.lastError();
-    return false;
 }
 
 } // namespace

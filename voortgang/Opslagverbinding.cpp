@@ -1,6 +1,7 @@
 #include "voortgang/Opslagverbinding.h"
 
 #include "voortgang/Opslagschema.h"
+#include "voortgang/Sqlopdracht.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -10,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+using Sqlopdracht::Voer;
+
 namespace
 {
 
@@ -17,15 +20,6 @@ QString NieuweNaam()
 {
     static QAtomicInteger<int> volgnummer;
     return QStringLiteral("zoruduzu-voortgang-%1").arg(volgnummer.fetchAndAddRelaxed(1));
-}
-
-bool Voer(QSqlDatabase& db, const QString& sql, QSqlError& fout)
-{
-    QSqlQuery opdracht(db);
-    if (opdracht.exec(sql))
-        return true;
-    fout = opdracht.lastError();
-    return false;
 }
 
 } // namespace

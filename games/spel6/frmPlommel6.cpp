@@ -386,16 +386,24 @@ void frmPlommel6::Oppakken(int index)
     Meld(QStringLiteral("opgepakt: ") + lblKaart1[index]->text());
 }
 
-void frmPlommel6::Neerleggen(int index)
+int frmPlommel6::LaatLos()
 {
     const int vraag = OpgepaktIndex;
     if (vraag < 0)
-        return;
+        return -1;
     OpgepaktIndex = -1;
     lblKaart1[vraag]->setLineWidth(1);
     if (Doel >= 0)
         ToonDoel(Doel, false);
     Doel = -1;
+    return vraag;
+}
+
+void frmPlommel6::Neerleggen(int index)
+{
+    const int vraag = LaatLos();
+    if (vraag < 0)
+        return;
     // The card dropped on is the one the drag is over, as with the mouse.
     lblKaart2_DragOver(index);
     // Told before the drop, while the card dropped on has the focus: the last right drop ends
@@ -411,14 +419,9 @@ void frmPlommel6::Neerleggen(int index)
 
 void frmPlommel6::LegTerug()
 {
-    const int vraag = OpgepaktIndex;
+    const int vraag = LaatLos();
     if (vraag < 0)
         return;
-    OpgepaktIndex = -1;
-    lblKaart1[vraag]->setLineWidth(1);
-    if (Doel >= 0)
-        ToonDoel(Doel, false);
-    Doel = -1;
     Antwoorden->Herzie();
 }
 

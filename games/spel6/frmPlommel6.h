@@ -92,6 +92,9 @@ protected:
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
 private:
+    // Lets go of the question card held by the keys: its mark and the target's taken away.
+    // The card's index, or -1 when none was held.
+    int LaatLos();
     static void SleepMetQt(Etiket* kaart);
     // What a drag writes when it begins, with the mouse or the keys.
     void BeginSlepen(int index);

@@ -1,0 +1,23 @@
+#include "voortgang/Sqlopdracht.h"
+
+namespace Sqlopdracht
+{
+
+bool Voer(QSqlQuery& opdracht, QSqlError& fout)
+{
+    if (opdracht.exec())
+        return true;
+    fout = opdracht.lastError();
+    return false;
+}
+
+bool Voer(QSqlDatabase& db, const QString& sql, QSqlError& fout)
+{
+    QSqlQuery opdracht(db);
+    if (opdracht.exec(sql))
+        return true;
+    fout = opdracht.lastError();
+    return false;
+}
+
+} // namespace Sqlopdracht
