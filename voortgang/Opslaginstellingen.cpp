@@ -17,6 +17,16 @@ QString Tekst(const QVariant& waarde)
     return waarde.toString().trimmed();
 }
 
+// A value as a remark shows it: on one line, for a quoted value in the file may hold line
+// breaks and other control characters.
+QString OpEenRegel(QString waarde)
+{
+    for (QChar& teken : waarde)
+        if (teken.category() == QChar::Other_Control)
+            teken = QLatin1Char(' ');
+    return waarde;
+}
+
 } // namespace
 
 Opslaginstellingen Opslaginstellingen::Uit(QSettings& instellingen)
@@ -28,7 +38,7 @@ Opslaginstellingen Opslaginstellingen::Uit(QSettings& instellingen)
     if (motor == QLatin1String("postgresql") || motor == QLatin1String("postgres"))
         uit.Soort = Motor::Postgresql;
     else if (!motor.isEmpty() && motor != QLatin1String("sqlite"))
-        opmerkingen << QStringLiteral("engine=%1 is onbekend: sqlite").arg(motor);
+        opmerkingen << QStringLiteral("engine=%1 is onbekend: sqlite").arg(OpEenRegel(motor));
     uit.Host = Tekst(instellingen.value(QStringLiteral("host")));
     uit.Database = Tekst(instellingen.value(QStringLiteral("database")));
     uit.Gebruiker = Tekst(instellingen.value(QStringLiteral("user")));
@@ -39,7 +49,7 @@ Opslaginstellingen Opslaginstellingen::Uit(QSettings& instellingen)
         if (getal && p > 0 && p < 65536)
             uit.Poort = p;
         else
-            opmerkingen << QStringLiteral("port=%1 is geen poort").arg(poort);
+            opmerkingen << QStringLiteral("port=%1 is geen poort").arg(OpEenRegel(poort));
     }
     if (instellingen.contains(QStringLiteral("password")))
         opmerkingen << QStringLiteral("password wordt niet gelezen: zet het in ~/.pgpass");

@@ -15,6 +15,8 @@ private slots:
     void uitTekst_data();
     void uitTekst();
     void willekeurigeInhoud();
+    void opmerkingOpEenRegel_data();
+    void opmerkingOpEenRegel();
     void gebruikerVoorSysteem();
 };
 
@@ -74,6 +76,28 @@ void tst_Opslaginstellingen::uitTekst()
     QTEST(i.Gebruiker, "gebruiker");
     QTEST(!i.Opmerkingen.isEmpty(), "opmerking");
     QVERIFY(!i.Opmerkingen.contains(QStringLiteral("geheim")));
+}
+
+// A quoted value may run over a line break; the remark about it stays one line, as the
+// overview and standard error show one remark a line.
+void tst_Opslaginstellingen::opmerkingOpEenRegel_data()
+{
+    QTest::addColumn<QByteArray>("tekst");
+    QTest::addColumn<QString>("begin");
+    QTest::newRow("poort over twee regels")
+        << QByteArray("[voortgang]\nport=543\"\x1a\nuser=juf\n") << "port=";
+    QTest::newRow("motor over twee regels")
+        << QByteArray("[voortgang]\nengine=\"ora\r\ncle\"\n") << "engine=";
+}
+
+void tst_Opslaginstellingen::opmerkingOpEenRegel()
+{
+    QFETCH(QByteArray, tekst);
+    QFETCH(QString, begin);
+    const Opslaginstellingen i = Opslaginstellingen::UitTekst(tekst);
+    QVERIFY2(i.Opmerkingen.startsWith(begin), qPrintable(i.Opmerkingen));
+    for (const QChar teken : i.Opmerkingen)
+        QVERIFY2(teken.category() != QChar::Other_Control, qPrintable(i.Opmerkingen));
 }
 
 // Whatever bytes the file holds, reading it ends with settings.
