@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PAKKETTEN=(
-    cmake make g++ pkg-config
+    cmake ninja-build clang-14 pkg-config
     qt6-base-dev libxcb1-dev libxcb-randr0-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fontconfig
@@ -21,8 +21,8 @@ PAKKETTEN_TEST=(postgresql-15)
 # What the package needs to be built (dpkg-shlibdeps, file) and checked.
 PAKKETTEN_PAKKET=(dpkg-dev file)
 PAKKETTEN_CONTROLE=(lintian desktop-file-utils appstream)
-# The tests' second build: clang with its sanitizers and libFuzzer.
-PAKKETTEN_SANITIZERS=(clang-14 libclang-rt-14-dev)
+# The tests' second build: clang's sanitizers and libFuzzer.
+PAKKETTEN_SANITIZERS=(libclang-rt-14-dev)
 
 installeer() {
     local ontbreekt=()
@@ -38,16 +38,28 @@ installeer() {
         "${ontbreekt[@]}"
 }
 
+# cmake for the build folder $1, with clang and Ninja. A folder set up before with another
+# generator or compiler is set up afresh: cmake would refuse it.
+configureer() {
+    local map=$1
+    shift
+    if [ -f "$map/CMakeCache.txt" ] &&
+        ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$map/CMakeCache.txt"; then
+        rm -rf "$map"
+    fi
+    cmake -S . -B "$map" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
 bouw() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configureer build
     cmake --build build -j"$(nproc)"
 }
 
 # The unit and screen tests again, built with AddressSanitizer, its leak check and
 # UndefinedBehaviorSanitizer, and the fuzz targets (tests/fuzz).
 bouw_sanitizers() {
-    cmake -S . -B build-sanitizers -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++-14 -DZORUDUZU_SANITIZERS=ON
+    configureer build-sanitizers -DZORUDUZU_SANITIZERS=ON
     cmake --build build-sanitizers -j"$(nproc)"
 }
 

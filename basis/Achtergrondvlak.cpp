@@ -120,7 +120,7 @@ Achtergrondvlak::Randen Achtergrondvlak::MaakRanden(const QImage& beeld)
     // count; then softened along the edge.
     const int diepte = std::max(1, std::min({8, b, h}));
     const int breed = 16, zacht = 6;
-    const auto rand = [diepte, breed, zacht](int lengte, auto pixel) {
+    const auto rand = [diepte](int lengte, auto pixel) {
         std::vector<QRgb> midden(static_cast<size_t>(lengte));
         std::vector<QRgb> venster;
         for (int i = 0; i < lengte; ++i) {

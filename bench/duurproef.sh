@@ -25,7 +25,12 @@ versneller=()
 if command -v ccache >/dev/null; then
     versneller=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B "$MAP" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+# Built like the program (./setup.sh): clang and Ninja; a folder set up otherwise starts afresh.
+if [ -f "$MAP/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$MAP/CMakeCache.txt"; then
+    rm -rf "$MAP"
+fi
+cmake -S . -B "$MAP" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DBUILD_TESTING=OFF \
     -DCMAKE_C_FLAGS="$vlaggen" -DCMAKE_CXX_FLAGS="$vlaggen" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" "${versneller[@]}" >/dev/null

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 RONDES=${1:-50}
 STAPPEN=${2:-40}
 ZAAD=${3:-1}
-[ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+[ -f build/build.ninja ] || ./setup.sh build >/dev/null
 nice cmake --build build --target spelrondes -j"$(nproc)" >/dev/null
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy nice build/spelrondes \
     --rondes "$RONDES" --stappen "$STAPPEN" --zaad "$ZAAD" 2>&1 |

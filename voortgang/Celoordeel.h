@@ -3,6 +3,7 @@
 #include "voortgang/Somstand.h"
 
 #include <QList>
+#include <QMetaType>
 #include <optional>
 
 // How a sum stands, from its last answers (at most five per child):
@@ -30,3 +31,6 @@ public:
     // Dutch words for a state, as the legend shows them.
     static QString Naam(Toestand toestand);
 };
+
+// A state as a value of a table's cell or a test's data row.
+Q_DECLARE_METATYPE(Celoordeel::Toestand)

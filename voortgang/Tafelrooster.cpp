@@ -1,22 +1,10 @@
 #include "voortgang/Tafelrooster.h"
 
 #include "leren/Leermodel.h"
+#include "voortgang/Nederlands.h"
 
 #include <QDateTime>
 #include <QHeaderView>
-#include <QLocale>
-
-namespace
-{
-
-const QLocale Nederlands(QLocale::Dutch, QLocale::Netherlands);
-
-QString Seconden(qint64 ms)
-{
-    return Nederlands.toString(double(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
-}
-
-} // namespace
 
 Tafelrooster::Tafelrooster(bool deel, QWidget* ouder) : QTableWidget(10, 10, ouder), Deling(deel)
 {
@@ -111,7 +99,7 @@ QString Tafelrooster::Uitleg(const Somstand& som, const Leermodel* model)
     QString laatste =
         QStringLiteral("de laatste %1 keer: %2 juist").arg(som.Laatste.size()).arg(juist.size());
     if (const auto mediaan = Celoordeel::Mediaan(juist))
-        laatste += QStringLiteral(", mediaan %1").arg(Seconden(*mediaan));
+        laatste += QStringLiteral(", mediaan %1").arg(Nederlands::Seconden(*mediaan));
     regels << laatste;
     regels << QStringLiteral("laatst gevraagd op %1")
                   .arg(QDateTime::fromMSecsSinceEpoch(som.LaatstMs)

@@ -3,6 +3,7 @@
 #include "leren/Leermodel.h"
 #include "leren/Oefenadvies.h"
 #include "voortgang/Celoordeel.h"
+#include "voortgang/Nederlands.h"
 #include "voortgang/Tafelrooster.h"
 #include "voortgang/Voortgangsexport.h"
 #include "voortgang/Voortgangslezer.h"
@@ -36,18 +37,12 @@
 namespace
 {
 
-const QLocale Nederlands(QLocale::Dutch, QLocale::Netherlands);
 constexpr int KlasRol = Qt::UserRole + 1; // the class's row holds no child id
 
 QString Dag(qint64 ms)
 {
     return ms > 0 ? QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("dd-MM-yyyy"))
                   : QString();
-}
-
-QString Seconden(qint64 ms)
-{
-    return Nederlands.toString(double(ms) / 1000.0, 'f', 1) + QStringLiteral(" s");
 }
 
 // A name fit for a sentence: a child may have typed thousands of characters.
@@ -339,7 +334,7 @@ void frmVoortgang::cmdVernieuwen_Click()
     if (!kinderen)
         ToonFout();
     QList<Voortgangslezer::Kind> lijst = kinderen.value_or(QList<Voortgangslezer::Kind>());
-    QCollator volgorde(Nederlands);
+    QCollator volgorde(Nederlands::Taal());
     volgorde.setCaseSensitivity(Qt::CaseInsensitive);
     volgorde.setNumericMode(true);
     std::sort(lijst.begin(), lijst.end(),
@@ -424,7 +419,7 @@ void frmVoortgang::ToonKeuze()
         auto* regel = new QTreeWidgetItem(
             lstZwakste,
             {s.Vraag(), QStringLiteral("%1 van %2 juist").arg(juist.size()).arg(s.Laatste.size()),
-             mediaan ? Seconden(*mediaan) : QStringLiteral("-"),
+             mediaan ? Nederlands::Seconden(*mediaan) : QStringLiteral("-"),
              QStringLiteral("%1 keer").arg(s.Aantal)});
         regel->setToolTip(0, Tafelrooster::Uitleg(s));
     }

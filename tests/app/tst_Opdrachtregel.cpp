@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-using S = Opdrachtregel::Soort;
+using Soort = Opdrachtregel::Soort;
 Q_DECLARE_METATYPE(Opdrachtregel::Soort)
 
 // The command line: play, the overview, or the export without a window.
@@ -17,40 +17,41 @@ private slots:
 void tst_Opdrachtregel::lees_data()
 {
     QTest::addColumn<QStringList>("argumenten");
-    QTest::addColumn<S>("soort");
+    QTest::addColumn<Soort>("soort");
     QTest::addColumn<QString>("bestand");
     QTest::addColumn<bool>("vraagtCsv");
-    QTest::newRow("niets: spelen") << QStringList{} << S::Spelen << "" << false;
-    QTest::newRow("overzicht") << QStringList{"--voortgang"} << S::Voortgang << "" << false;
-    QTest::newRow("export") << QStringList{"--voortgang", "--csv", "uit.csv"} << S::Csv << "uit.csv"
-                            << true;
-    QTest::newRow("export, andere volgorde")
-        << QStringList{"--csv", "/tmp/a b.csv", "--voortgang"} << S::Csv << "/tmp/a b.csv" << true;
-    QTest::newRow("export met =") << QStringList{"--voortgang", "--csv=x.csv"} << S::Csv << "x.csv"
-                                  << true;
+    QTest::newRow("niets: spelen") << QStringList{} << Soort::Spelen << "" << false;
+    QTest::newRow("overzicht") << QStringList{"--voortgang"} << Soort::Voortgang << "" << false;
+    QTest::newRow("export") << QStringList{"--voortgang", "--csv", "uit.csv"} << Soort::Csv
+                            << "uit.csv" << true;
+    QTest::newRow("export, andere volgorde") << QStringList{"--csv", "/tmp/a b.csv", "--voortgang"}
+                                             << Soort::Csv << "/tmp/a b.csv" << true;
+    QTest::newRow("export met =") << QStringList{"--voortgang", "--csv=x.csv"} << Soort::Csv
+                                  << "x.csv" << true;
     QTest::newRow("bestand dat met - begint")
-        << QStringList{"--voortgang", "--csv", "-"} << S::Csv << "-" << true;
-    QTest::newRow("hulp") << QStringList{"--help"} << S::Hulp << "" << false;
+        << QStringList{"--voortgang", "--csv", "-"} << Soort::Csv << "-" << true;
+    QTest::newRow("hulp") << QStringList{"--help"} << Soort::Hulp << "" << false;
     QTest::newRow("csv zonder bestand")
-        << QStringList{"--voortgang", "--csv"} << S::Fout << "" << true;
+        << QStringList{"--voortgang", "--csv"} << Soort::Fout << "" << true;
     QTest::newRow("csv met leeg bestand")
-        << QStringList{"--voortgang", "--csv="} << S::Fout << "" << true;
-    QTest::newRow("csv zonder overzicht") << QStringList{"--csv", "x.csv"} << S::Fout << "" << true;
+        << QStringList{"--voortgang", "--csv="} << Soort::Fout << "" << true;
+    QTest::newRow("csv zonder overzicht")
+        << QStringList{"--csv", "x.csv"} << Soort::Fout << "" << true;
     QTest::newRow("twee keer csv")
-        << QStringList{"--voortgang", "--csv", "a", "--csv", "b"} << S::Fout << "" << true;
-    QTest::newRow("onbekend") << QStringList{"--voortgan"} << S::Fout << "" << false;
-    QTest::newRow("los woord") << QStringList{"voortgang"} << S::Fout << "" << false;
+        << QStringList{"--voortgang", "--csv", "a", "--csv", "b"} << Soort::Fout << "" << true;
+    QTest::newRow("onbekend") << QStringList{"--voortgan"} << Soort::Fout << "" << false;
+    QTest::newRow("los woord") << QStringList{"voortgang"} << Soort::Fout << "" << false;
 }
 
 void tst_Opdrachtregel::lees()
 {
     QFETCH(QStringList, argumenten);
-    QFETCH(S, soort);
+    QFETCH(Soort, soort);
     const Opdrachtregel uit = Opdrachtregel::Lees(argumenten);
     QCOMPARE(uit.Opdracht, soort);
-    if (soort == S::Csv)
+    if (soort == Soort::Csv)
         QTEST(uit.Bestand, "bestand");
-    QCOMPARE(uit.Melding.isEmpty(), soort != S::Fout);
+    QCOMPARE(uit.Melding.isEmpty(), soort != Soort::Fout);
     QTEST(Opdrachtregel::VraagtCsv(argumenten), "vraagtCsv");
 }
 

@@ -31,7 +31,7 @@ qint64 InGebruik()
 
 // Also hands out what the window system has queued meanwhile (showing, hiding, painting):
 // a queue that never empties would itself be a heap that grows.
-void RuimOp()
+void RuimAllesOp()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -91,7 +91,7 @@ void tst_Schermgeheugen::initTestCase()
         Speler, Toeval, Meldingen, Geluid, Opslag, [] {}, MaakSpel);
     App->Start();
     App->Intro()->Timer1_Timer();
-    RuimOp();
+    RuimAllesOp();
     QVERIFY(App->Menu());
     // Whatever the first screens of a run fill once, filled before anything is measured.
     for (int ronde = 0; ronde < Opwarmen; ++ronde) {
@@ -104,7 +104,7 @@ void tst_Schermgeheugen::initTestCase()
 void tst_Schermgeheugen::cleanupTestCase()
 {
     App.reset();
-    RuimOp();
+    RuimAllesOp();
 }
 
 void tst_Schermgeheugen::Spelronde(int spel)
@@ -120,7 +120,7 @@ void tst_Schermgeheugen::Spelronde(int spel)
     scherm->mnuInstellen_Click();
     scherm->grab();
     scherm->mnuAfsluiten_Click();
-    RuimOp();
+    RuimAllesOp();
     QVERIFY(!scherm);
     menu->grab();
 }
@@ -134,7 +134,7 @@ void tst_Schermgeheugen::Hulpronde()
     // "Sluiten" drawn as it shows after a whole pass, without scrolling through one.
     hulp->findChild<QPushButton*>(QStringLiteral("cmdEinde"))->grab();
     hulp->close();
-    RuimOp();
+    RuimAllesOp();
     QVERIFY(!hulp);
     App->Menu()->grab();
 }

@@ -1,3 +1,4 @@
+#include "Opruimen.h"
 #include "app/Toepassing.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
@@ -74,11 +75,6 @@ private:
 
 namespace
 {
-
-void RuimOp()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Whether `w` can take the focus now: by Tab, a click or an arrow, or by the arrows as a piece
 // of a group.

@@ -1,3 +1,4 @@
+#include "Opruimen.h"
 #include "app/Productgegevens.h"
 #include "app/Spelverslag.h"
 #include "app/Toepassing.h"
@@ -64,11 +65,6 @@ protected:
 private:
     std::function<QWidget*()> Geopend;
 };
-
-void RuimOp()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // A store that does not answer until the test lets it: what a school's server far away or
 // down looks like to the reading thread.

@@ -13,4 +13,7 @@ public:
 
     void Herzaai() override { ++Herzaaiingen; }
     double Trek() override { return Trekkingen.isEmpty() ? 0.0 : Trekkingen.takeFirst(); }
+
+    // The draw that gives multiplier k with m = 9: r * 9 + 1 = k exactly.
+    static double DrawVoor(int k) { return (k - 1) / 9.0; }
 };

@@ -10,17 +10,6 @@
 #include <QtTest>
 #include <memory>
 
-namespace
-{
-
-// The draw that gives multiplier k with m = 9: r * 9 + 1 = k exactly.
-double DrawVoor(int k)
-{
-    return (k - 1) / 9.0;
-}
-
-} // namespace
-
 // The click games, 2 (balloons) and 4 (hats): what a judged click hands on, and the kind a
 // question is judged by.
 class tst_Keuzereeks : public QObject
@@ -74,7 +63,7 @@ void tst_Keuzereeks::Open(int spel)
 
 void tst_Keuzereeks::Vraag(int k, int plaats)
 {
-    omgeving->toeval.Trekkingen << DrawVoor(k) << (plaats + 0.5) / Stukken;
+    omgeving->toeval.Trekkingen << NepToeval::DrawVoor(k) << (plaats + 0.5) / Stukken;
     for (int fout = 1; fout < Stukken; ++fout)
         omgeving->toeval.Trekkingen << 0.0;
 }

@@ -20,12 +20,6 @@
 using Effect = Geluid::Effect;
 using Icoon = Meldingen::Icoon;
 
-// The draw that gives multiplier k with m = 9: r * 9 + 1 = k exactly.
-static double DrawVoor(int k)
-{
-    return (k - 1) / 9.0;
-}
-
 class tst_frmPlommel1 : public QObject
 {
     Q_OBJECT
@@ -86,7 +80,7 @@ void tst_frmPlommel1::cleanup()
 void tst_frmPlommel1::Start(QList<int> vermenigvuldigers)
 {
     for (int k : vermenigvuldigers)
-        omgeving->toeval.Trekkingen << DrawVoor(k);
+        omgeving->toeval.Trekkingen << NepToeval::DrawVoor(k);
     QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
 }
 
@@ -246,7 +240,7 @@ void tst_frmPlommel1::vraagEnOplossing_data()
     QTest::addColumn<bool>("wissel");
     QTest::addColumn<QString>("vraag");
     QTest::addColumn<QString>("oplossing");
-    QTest::newRow("7 x 5") << 5 << false << DrawVoor(7) << false << "7 x 5"
+    QTest::newRow("7 x 5") << 5 << false << NepToeval::DrawVoor(7) << false << "7 x 5"
                            << "35";
     QTest::newRow("10 x 10") << 10 << false << 0.99 << false << "10 x 10"
                              << "100";
@@ -254,9 +248,9 @@ void tst_frmPlommel1::vraagEnOplossing_data()
                              << "1";
     QTest::newRow("100 : 10") << 10 << true << 0.99 << false << "100 : 10"
                               << "10";
-    QTest::newRow("35 : 5") << 5 << true << DrawVoor(7) << false << "35 : 5"
+    QTest::newRow("35 : 5") << 5 << true << NepToeval::DrawVoor(7) << false << "35 : 5"
                             << "7";
-    QTest::newRow("maal, dan deel") << 5 << false << DrawVoor(7) << true << "7 x 5"
+    QTest::newRow("maal, dan deel") << 5 << false << NepToeval::DrawVoor(7) << true << "7 x 5"
                                     << "35";
 }
 

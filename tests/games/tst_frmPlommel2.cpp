@@ -22,12 +22,6 @@ using Icoon = Meldingen::Icoon;
 namespace
 {
 
-// The draw that gives multiplier k with m = 9: r * 9 + 1 = k exactly.
-double DrawVoor(int k)
-{
-    return (k - 1) / 9.0;
-}
-
 constexpr int StartY = 8400 / 15; // a balloon's top behind the cover, in pixels
 
 } // namespace
@@ -99,7 +93,7 @@ void tst_frmPlommel2::cleanup()
 
 void tst_frmPlommel2::Vraag(int k, int plaats, QList<int> fouten, int grens)
 {
-    omgeving->toeval.Trekkingen << DrawVoor(k) << (plaats + 0.5) / 5;
+    omgeving->toeval.Trekkingen << NepToeval::DrawVoor(k) << (plaats + 0.5) / 5;
     for (int fout : fouten)
         omgeving->toeval.Trekkingen << (fout - 0.5) / grens;
 }

@@ -20,11 +20,6 @@ using Icoon = Meldingen::Icoon;
 namespace
 {
 
-double DrawVoor(int k)
-{
-    return (k - 1) / 9.0;
-}
-
 constexpr int RustY = 5040 / 15; // a hat's top at rest, in pixels
 constexpr int KeerY = 3720 / 15; // at the top of its jump
 
@@ -112,7 +107,7 @@ void tst_frmPlommel4::Tik(int aantal)
 
 void tst_frmPlommel4::Vraag(int k, int plaats, QList<int> fouten)
 {
-    omgeving->toeval.Trekkingen << DrawVoor(k) << (plaats + 0.5) / 4;
+    omgeving->toeval.Trekkingen << NepToeval::DrawVoor(k) << (plaats + 0.5) / 4;
     for (int fout : fouten)
         omgeving->toeval.Trekkingen << (fout - 0.5) / 59;
 }

@@ -3,7 +3,6 @@
 #include <QtTest>
 
 using T = Celoordeel::Toestand;
-Q_DECLARE_METATYPE(Celoordeel::Toestand)
 
 // How a sum stands from its last answers, and which sums are the weakest.
 class tst_Celoordeel : public QObject

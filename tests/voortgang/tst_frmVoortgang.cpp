@@ -21,7 +21,6 @@
 using namespace std::chrono_literals;
 using Testopslag::Antwoord;
 using T = Celoordeel::Toestand;
-Q_DECLARE_METATYPE(Celoordeel::Toestand)
 
 // The overview as a teacher uses it, with mouse and keyboard, on a store of its own.
 class tst_frmVoortgang : public QObject
