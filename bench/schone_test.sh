@@ -61,7 +61,7 @@ binnen apt-get update -q >/dev/null
 binnen sh -c 'DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends git ca-certificates' \
     >"$UIT/git.log" 2>&1 || { tail -20 "$UIT/git.log"; exit 1; }
 git bundle create "$wortel/root/zoruduzu.bundle" HEAD >/dev/null 2>&1
-binnen git clone -q /root/zoruduzu.bundle /root/zoruduzu
+binnen git -c advice.detachedHead=false clone -q /root/zoruduzu.bundle /root/zoruduzu
 binnen git -C /root/zoruduzu log --oneline -1
 
 echo "== ./setup.sh test, op $(nproc) kernen"
