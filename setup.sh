@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PAKKETTEN=(
-    cmake ninja-build clang-14 pkg-config
+    cmake ninja-build clang-14 lld pkg-config
     qt6-base-dev libxcb1-dev libxcb-randr0-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fontconfig
