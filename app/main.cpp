@@ -1,11 +1,8 @@
 #include "app/Opdrachtregel.h"
+#include "app/Programmastart.h"
 #include "app/Toepassing.h"
 #include "basis/BerichtVenster.h"
-#include "basis/Focusrand.h"
-#include "basis/Kinderstijl.h"
 #include "basis/KlokToeval.h"
-#include "basis/Schaal.h"
-#include "basis/X11Kleurentabel.h"
 #include "games/Spellen.h"
 #include "music/Geluidsopstart.h"
 #include "music/Klankmodule.h"
@@ -79,17 +76,7 @@ int main(int argc, char* argv[])
     if (!argumenten.contains(QStringLiteral("--voortgang")))
         geluid.emplace(&Klankmodule::Open);
 
-    // The screen is read before Qt starts: Qt takes its scale from the environment.
-    Schaal::StelIn();
-    QApplication toepassing(argc, argv);
-    Schaal::Klaar();
-    // Before the first window: a screenshot then shows message boxes and help windows.
-    X11Kleurentabel::Installeer(&toepassing);
-    // The focus mark shows whenever the child plays with the keyboard.
-    Focusrand::Installeer(&toepassing);
-    QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
-    // Fusion, with marks, arrows and sliders a child's hand can hit.
-    QApplication::setStyle(new Kinderstijl);
+    const std::unique_ptr<QApplication> toepassing = Programmastart::MaakToepassing(argc, argv);
 
     // Qt has taken its own options out of argv by now.
     const Opdrachtregel opdracht = Opdrachtregel::Lees(Argumenten(argc, argv));
@@ -103,7 +90,7 @@ int main(int argc, char* argv[])
     case Opdrachtregel::Soort::Voortgang: {
         frmVoortgang overzicht(Instellingen());
         overzicht.showMaximized();
-        return toepassing.exec();
+        return toepassing->exec();
     }
     case Opdrachtregel::Soort::Spelen:
         break;
@@ -133,5 +120,5 @@ int main(int argc, char* argv[])
             return gedateerd;
         });
     zoruduzu.Start();
-    return toepassing.exec();
+    return toepassing->exec();
 }

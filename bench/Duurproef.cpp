@@ -9,11 +9,9 @@
 //   duurproef [--seconden N] [--zaad N] [--stil]
 // Exit code 0 when every game was played out and the program ended.
 
+#include "app/Programmastart.h"
 #include "app/Toepassing.h"
 #include "app/frmGebruik.h"
-#include "basis/Focusrand.h"
-#include "basis/Schaal.h"
-#include "basis/X11Kleurentabel.h"
 #include "bench/Berichtenlog.h"
 #include "bench/Invoer.h"
 #include "bench/Toevalsspeler.h"
@@ -29,12 +27,8 @@
 #include "voortgang/Voortgangsopslag.h"
 #include "voortgang/frmVoortgang.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -70,13 +64,6 @@ double Rss()
         return 0;
     const QList<QByteArray> velden = statm.readAll().split(' ');
     return velden.size() > 1 ? velden.at(1).toDouble() * sysconf(_SC_PAGESIZE) / 1048576.0 : 0;
-}
-
-void KlikEersteKnop(QWidget* bericht)
-{
-    const QList<QAbstractButton*> knoppen = bericht->findChildren<QAbstractButton*>();
-    if (!knoppen.isEmpty())
-        Invoer::Klik(knoppen.first());
 }
 
 int Helpvensters()
@@ -233,31 +220,8 @@ void Duurproef::Spelen()
 
 bool Duurproef::NaarMenu()
 {
-    Invoer& handen = Kind.Handen();
-    if (handen.Ingedrukt()) {
-        handen.Los();
+    if (Kenner.ZetNaarSluiten(App.Spel()))
         return false;
-    }
-    if (QWidget* bericht = QApplication::activeModalWidget()) {
-        KlikEersteKnop(bericht);
-        return false;
-    }
-    frmOefening* spel = App.Spel();
-    if (QWidget* open = QApplication::activePopupWidget()) {
-        auto* menu = qobject_cast<QMenu*>(open);
-        QAction* afsluiten =
-            spel ? spel->findChild<QAction*>(QStringLiteral("mnuAfsluiten")) : nullptr;
-        if (menu && afsluiten && menu->actions().contains(afsluiten))
-            Invoer::Klik(menu, menu->actionGeometry(afsluiten).center());
-        else
-            Invoer::Toets(Qt::Key_Escape);
-        return false;
-    }
-    if (spel) {
-        QMenuBar* balk = spel->menuBar();
-        Invoer::Klik(balk, balk->actionGeometry(balk->actions().first()).center());
-        return false;
-    }
     if (frmGebruik* gebruik = App.Gebruik()) {
         Invoer::Klik(gebruik->findChild<QPushButton*>(QStringLiteral("cmdSluit")));
         return false;
@@ -280,7 +244,7 @@ void Duurproef::Uitspelen()
     if (Berichten.Einden > EindenVoor && !Uitgespeeld[spel])
         Uitgespeeld[spel] = seconden;
     if (QWidget* bericht = QApplication::activeModalWidget()) {
-        KlikEersteKnop(bericht);
+        Invoer::KlikEersteKnop(bericht);
         return;
     }
     if (Uitgespeeld[spel] || seconden > 300) {
@@ -397,13 +361,7 @@ int main(int argc, char* argv[])
     Geluidsopstart geluid(
         stil ? Geluidsopstart::Opener([] { return std::unique_ptr<Geluidsopstart::Klank>(); })
              : Geluidsopstart::Opener(&Klankmodule::Open));
-    Schaal::StelIn();
-    QApplication toepassing(argc, argv);
-    Schaal::Klaar();
-    X11Kleurentabel::Installeer(&toepassing);
-    Focusrand::Installeer(&toepassing);
-    QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    const std::unique_ptr<QApplication> toepassing = Programmastart::MaakToepassing(argc, argv);
 
     ZaadToeval toeval(zaad);
     Berichtenlog berichten;
@@ -448,7 +406,7 @@ int main(int argc, char* argv[])
 
     zoruduzu.Start();
     duurproef.Begin();
-    const int lus = toepassing.exec();
+    const int lus = toepassing->exec();
     klaar = true;
     waakhond.join();
     duurproef.Verslag();

@@ -1,5 +1,6 @@
 #include "bench/Invoer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
@@ -153,4 +154,11 @@ void Invoer::Los()
     Venster = nullptr;
     if (venster)
         QTest::mouseRelease(venster, Qt::LeftButton, Qt::NoModifier, Plek);
+}
+
+void Invoer::KlikEersteKnop(QWidget* bericht)
+{
+    const QList<QAbstractButton*> knoppen = bericht->findChildren<QAbstractButton*>();
+    if (!knoppen.isEmpty())
+        Klik(knoppen.first());
 }

@@ -24,6 +24,8 @@ public:
     static void Toets(Qt::Key toets, Qt::KeyboardModifiers toetsen = Qt::NoModifier,
                       QWidget* ontvanger = nullptr);
     static void Typ(const QString& tekst, QWidget* ontvanger = nullptr);
+    // Answers a message box with its first button.
+    static void KlikEersteKnop(QWidget* bericht);
 
     // A press held down on `besturing`: the start of a drag, which Sleep and Los go on with.
     // With `doel`, the drag is meant to end there.

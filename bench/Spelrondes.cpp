@@ -10,6 +10,7 @@
 #include "bench/Berichtenlog.h"
 #include "bench/Invoer.h"
 #include "bench/Toevalsspeler.h"
+#include "bench/Uitspeler.h"
 #include "bench/ZaadToeval.h"
 #include "exercise/MonotoneTijd.h"
 #include "exercise/frmOefening.h"
@@ -18,11 +19,7 @@
 #include "music/Geluidsopstart.h"
 #include "voortgang/Antwoordopslag.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
@@ -53,8 +50,8 @@ class Spelrondes : public QObject
 {
 public:
     Spelrondes(Toepassing& app, quint64 zaad, int rondes, int stappen, std::vector<int> spellen)
-        : App(app), Kind(app, zaad, false), Rondes(rondes), Stappen(stappen),
-          Spellen(std::move(spellen))
+        : App(app), Kind(app, zaad, false), Sluiter(Kind.Handen()), Rondes(rondes),
+          Stappen(stappen), Spellen(std::move(spellen))
     {
     }
 
@@ -73,6 +70,7 @@ private:
 
     Toepassing& App;
     Toevalsspeler Kind;
+    Uitspeler Sluiter;
     const int Rondes;
     const int Stappen;
     const std::vector<int> Spellen;
@@ -130,31 +128,7 @@ void Spelrondes::tmrTik_Timer()
 
 bool Spelrondes::Sluit()
 {
-    Invoer& handen = Kind.Handen();
-    if (handen.Ingedrukt()) {
-        handen.Los();
-        return false;
-    }
-    if (QWidget* bericht = QApplication::activeModalWidget()) {
-        const auto knoppen = bericht->findChildren<QAbstractButton*>();
-        if (!knoppen.isEmpty())
-            Invoer::Klik(knoppen.first());
-        return false;
-    }
-    if (!Scherm)
-        return true;
-    if (QWidget* open = QApplication::activePopupWidget()) {
-        auto* menu = qobject_cast<QMenu*>(open);
-        auto* afsluiten = Scherm->findChild<QAction*>(QStringLiteral("mnuAfsluiten"));
-        if (menu && menu->actions().contains(afsluiten))
-            Invoer::Klik(menu, menu->actionGeometry(afsluiten).center());
-        else
-            Invoer::Toets(Qt::Key_Escape);
-        return false;
-    }
-    QMenuBar* balk = Scherm->menuBar();
-    Invoer::Klik(balk, balk->actionGeometry(balk->actions().first()).center());
-    return false;
+    return !Sluiter.ZetNaarSluiten(Scherm);
 }
 
 void Spelrondes::Meet()

@@ -7,9 +7,12 @@
 #include "games/spel3/frmPlommel3.h"
 #include "games/spel5/frmPlommel5.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -48,6 +51,33 @@ int Uitspeler::Uitkomst(const QString& vraag)
     if (delen.at(1) == QStringLiteral(":"))
         return b != 0 ? a / b : -1;
     return a * b;
+}
+
+bool Uitspeler::ZetNaarSluiten(frmOefening* scherm)
+{
+    if (invoer.Ingedrukt()) {
+        invoer.Los();
+        return true;
+    }
+    if (QWidget* bericht = QApplication::activeModalWidget()) {
+        Invoer::KlikEersteKnop(bericht);
+        return true;
+    }
+    if (QWidget* open = QApplication::activePopupWidget()) {
+        auto* menu = qobject_cast<QMenu*>(open);
+        QAction* afsluiten =
+            scherm ? scherm->findChild<QAction*>(QStringLiteral("mnuAfsluiten")) : nullptr;
+        if (menu && afsluiten && menu->actions().contains(afsluiten))
+            Invoer::Klik(menu, menu->actionGeometry(afsluiten).center());
+        else
+            Invoer::Toets(Qt::Key_Escape);
+        return true;
+    }
+    if (!scherm)
+        return false;
+    QMenuBar* balk = scherm->menuBar();
+    Invoer::Klik(balk, balk->actionGeometry(balk->actions().first()).center());
+    return true;
 }
 
 bool Uitspeler::Zet(frmOefening* scherm)

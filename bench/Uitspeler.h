@@ -17,6 +17,11 @@ public:
     // panel's "Sluiten". False when there is nothing to do right now (a timer has to run
     // first, or a drag is in progress).
     bool Zet(frmOefening* scherm);
+    // The next move towards closing `scherm` through its menu: the held pointer released, a
+    // message box answered with its first button, "Afsluiten" chosen in the open game menu
+    // (or another open menu left with Escape), else the game menu opened. False when nothing
+    // stands open and there is no screen.
+    bool ZetNaarSluiten(frmOefening* scherm);
 
     // The value of a question as the screens write it ("7 x 5", "35 : 5 =").
     static int Uitkomst(const QString& vraag);

@@ -33,6 +33,14 @@ struct Spelomgeving {
     Diensten diensten{toeval, meldingen, geluid, muziek, tijd, verslag, keuze};
 };
 
+// A data column "nummer" with a row for each of the six games.
+inline void SpelKolom()
+{
+    QTest::addColumn<int>("nummer");
+    for (int n = 1; n <= 6; ++n)
+        QTest::addRow("spel %d", n) << n;
+}
+
 // The design area of a screen, where its layout table stands: places in a screen's design
 // are measured from its corner, wherever the window puts it.
 inline QWidget* Ontwerpvlak(const QWidget* scherm)

@@ -48,13 +48,6 @@ private:
     QPointer<frmOefening> scherm;
 };
 
-static void SpelKolom()
-{
-    QTest::addColumn<int>("nummer");
-    for (int n = 1; n <= 6; ++n)
-        QTest::addRow("spel %d", n) << n;
-}
-
 void tst_Oefenschakelaar::initTestCase()
 {
     QApplication::setStyle("Fusion");

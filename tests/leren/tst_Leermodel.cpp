@@ -1,3 +1,4 @@
+#include "Leerantwoord.h"
 #include "leren/Leermodel.h"
 
 #include <QtTest>
@@ -12,15 +13,7 @@ constexpr qint64 Dag = 24LL * 60 * 60 * 1000;
 Antwoordrecord Antwoord(int tafel, int getal, bool juist, qint64 duurMs, bool tijdOp = false,
                         Soort soort = Soort::Maal)
 {
-    Antwoordrecord a;
-    a.Spel = 1;
-    a.Bewerking = soort;
-    a.Tafel = tafel;
-    a.Getal = getal;
-    a.Juist = juist;
-    a.DuurMs = duurMs;
-    a.TijdOp = tijdOp;
-    return a;
+    return Leerantwoord(soort, tafel, getal, juist, duurMs, tijdOp);
 }
 
 // A model that has seen `juist` right answers of 7 x 5 within 2 s.

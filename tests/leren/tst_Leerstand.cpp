@@ -1,3 +1,4 @@
+#include "Leerantwoord.h"
 #include "leren/Leerstand.h"
 
 #include "fakes/NepToeval.h"
@@ -12,14 +13,7 @@ using Soort = Leermodel::Soort;
 
 Antwoordrecord Som(Soort soort, int tafel, int getal, bool juist)
 {
-    Antwoordrecord a;
-    a.Spel = 1;
-    a.Bewerking = soort;
-    a.Tafel = tafel;
-    a.Getal = getal;
-    a.Juist = juist;
-    a.DuurMs = juist ? 1500 : 4000;
-    return a;
+    return Leerantwoord(soort, tafel, getal, juist, juist ? 1500 : 4000);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Leerantwoord.h"
 #include "leren/Oefenadvies.h"
 
 #include <QtTest>
@@ -11,15 +12,8 @@ using Soort = Leermodel::Soort;
 void Geef(Leermodel& model, Soort soort, int tafel, int getal, bool juist, int keer)
 {
     static qint64 moment = 0;
-    for (int i = 0; i < keer; ++i) {
-        Antwoordrecord a;
-        a.Bewerking = soort;
-        a.Tafel = tafel;
-        a.Getal = getal;
-        a.Juist = juist;
-        a.DuurMs = juist ? 1200 : 4000;
-        model.Verwerk(a, ++moment);
-    }
+    for (int i = 0; i < keer; ++i)
+        model.Verwerk(Leerantwoord(soort, tafel, getal, juist, juist ? 1200 : 4000), ++moment);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Leerantwoord.h"
 #include "leren/Keuzestaat.h"
 #include "leren/Leermodel.h"
 #include "leren/Vraagkiezer.h"
@@ -31,13 +32,7 @@ private:
 
 void Antwoord(Leermodel& model, Soort soort, int tafel, int getal, bool juist, qint64 moment)
 {
-    Antwoordrecord a;
-    a.Bewerking = soort;
-    a.Tafel = tafel;
-    a.Getal = getal;
-    a.Juist = juist;
-    a.DuurMs = juist ? 1500 : 3000;
-    model.Verwerk(a, moment);
+    model.Verwerk(Leerantwoord(soort, tafel, getal, juist, juist ? 1500 : 3000), moment);
 }
 
 // Table 6 with the sums in `zwak` answered wrongly and the others right, `keer` times each.
