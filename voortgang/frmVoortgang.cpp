@@ -1,37 +1,32 @@
 #include "voortgang/frmVoortgang.h"
 
 #include "leren/Leermodel.h"
-#include "leren/Oefenadvies.h"
 #include "voortgang/Celoordeel.h"
 #include "voortgang/Nederlands.h"
+#include "voortgang/Somroosters.h"
 #include "voortgang/Tafelrooster.h"
+#include "voortgang/Verloopgrafiek.h"
 #include "voortgang/Voortgangsexport.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Weekverloop.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
+#include <QBoxLayout>
 #include <QCollator>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDateTimeAxis>
 #include <QDir>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScatterSeries>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTreeWidget>
-#include <QValueAxis>
 #include <limits>
 
 namespace
@@ -171,86 +166,14 @@ void frmVoortgang::Bouw()
     lblMelding->setStyleSheet(QStringLiteral("color: #b00000"));
     lblMelding->hide();
 
-    tblMaal = new Tafelrooster(false);
-    tblMaal->setObjectName(QStringLiteral("tblMaal"));
-    tblMaal->setAccessibleName(QStringLiteral("Maaltafels"));
-    tblDeel = new Tafelrooster(true);
-    tblDeel->setObjectName(QStringLiteral("tblDeel"));
-    tblDeel->setAccessibleName(QStringLiteral("Deeltafels"));
-    auto* roosters = new QGridLayout;
-    roosters->addWidget(Opschrift(QStringLiteral("&Maaltafels: getal x tafel"), tblMaal, "lblMaal"),
-                        0, 0);
-    roosters->addWidget(
-        Opschrift(QStringLiteral("&Deeltafels: (getal x tafel) : tafel"), tblDeel, "lblDeel"), 0,
-        1);
-    roosters->addWidget(tblMaal, 1, 0);
-    roosters->addWidget(tblDeel, 1, 1);
-    roosters->setColumnStretch(2, 1);
-    for (Tafelrooster* rooster : {tblMaal, tblDeel}) {
-        connect(rooster, &QTableWidget::currentCellChanged, this,
-                [this, rooster](int rij, int kolom) { ToonCel(rooster, rij, kolom); });
-        connect(rooster, &QTableWidget::cellEntered, this,
-                [this, rooster](int rij, int kolom) { ToonCel(rooster, rij, kolom); });
-    }
-
-    auto* legende = new QHBoxLayout;
-    legende->setObjectName(QStringLiteral("Legende"));
-    for (auto stand : {Celoordeel::Toestand::NietGevraagd, Celoordeel::Toestand::VaakFout,
-                       Celoordeel::Toestand::Traag, Celoordeel::Toestand::Vlug}) {
-        auto* staal = new QLabel(Tafelrooster::Teken(stand));
-        staal->setAlignment(Qt::AlignCenter);
-        staal->setFixedSize(tblMaal->horizontalHeader()->defaultSectionSize(),
-                            tblMaal->verticalHeader()->defaultSectionSize());
-        staal->setAutoFillBackground(true);
-        QPalette kleuren = staal->palette();
-        kleuren.setColor(QPalette::Window, Tafelrooster::Kleur(stand));
-        kleuren.setColor(QPalette::WindowText, Qt::black);
-        staal->setPalette(kleuren);
-        staal->setFrameShape(QFrame::Box);
-        legende->addWidget(staal);
-        legende->addWidget(new QLabel(Celoordeel::Naam(stand)));
-        legende->addSpacing(12);
-    }
-    legende->addStretch(1);
-    auto* regel = new QLabel(QStringLiteral(
-        "Elke som volgens haar laatste 5 antwoorden (van elk kind): vaak fout bij "
-        "minder dan 4 op 5 juist, vlug als de mediaan van de juiste onder 3 s ligt."));
-    regel->setObjectName(QStringLiteral("lblRegel"));
-    regel->setWordWrap(true);
-
-    lblCel = new QLabel;
-    lblCel->setObjectName(QStringLiteral("lblCel"));
-    lblCel->setTextFormat(Qt::PlainText);
-    lblCel->setMinimumHeight(fontMetrics().height() * 2);
-    lblCel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblCel->setWordWrap(true);
-    lblOefenen = new QLabel;
-    lblOefenen->setObjectName(QStringLiteral("lblOefenen"));
-    lblOefenen->setTextFormat(Qt::PlainText);
-    lblOefenen->setWordWrap(true);
-    lblOefenen->hide();
-
-    cboSoort = new QComboBox;
-    cboSoort->setObjectName(QStringLiteral("cboSoort"));
-    cboSoort->setAccessibleName(QStringLiteral("Soort"));
-    cboSoort->addItems({QStringLiteral("maaltafel"), QStringLiteral("deeltafel")});
-    cboTafel = new QComboBox;
-    cboTafel->setObjectName(QStringLiteral("cboTafel"));
-    cboTafel->setAccessibleName(QStringLiteral("Tafel"));
-    for (int i = 1; i <= 10; ++i)
-        cboTafel->addItem(QStringLiteral("tafel van %1").arg(i), i);
-    connect(cboSoort, &QComboBox::currentIndexChanged, this, [this] { cboTafel_Keuze(); });
-    connect(cboTafel, &QComboBox::currentIndexChanged, this, [this] { cboTafel_Keuze(); });
-
-    Grafiek = new QChart;
-    Grafiek->setAnimationOptions(QChart::NoAnimation);
-    Grafiek->legend()->setAlignment(Qt::AlignBottom);
-    Grafiek->setMargins(QMargins(4, 4, 4, 4));
-    grfVerloop = new QChartView(Grafiek);
-    grfVerloop->setObjectName(QStringLiteral("grfVerloop"));
-    grfVerloop->setAccessibleName(QStringLiteral("Verloop per week"));
-    grfVerloop->setRenderHint(QPainter::Antialiasing);
-    grfVerloop->setMinimumSize(fontMetrics().averageCharWidth() * 50, fontMetrics().height() * 12);
+    Roosters = new Somroosters;
+    Roosters->setObjectName(QStringLiteral("Somroosters"));
+    Verloop = new Verloopgrafiek(
+        [this](bool deel, int tafel) { return Lezer->Antwoorden(GekozenKind(), deel, tafel); });
+    Verloop->setObjectName(QStringLiteral("Verloopgrafiek"));
+    connect(Verloop, &Verloopgrafiek::Leesfout, this, &frmVoortgang::ToonFout);
+    connect(Roosters, &Somroosters::TafelGekozen, this,
+            [this](bool deel, int tafel) { Verloop->Kies(deel, tafel); });
 
     lstZwakste = new QTreeWidget;
     lstZwakste->setObjectName(QStringLiteral("lstZwakste"));
@@ -260,42 +183,43 @@ void frmVoortgang::Bouw()
     lstZwakste->setRootIsDecorated(false);
     lstZwakste->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    auto* verloopKop = new QHBoxLayout;
-    verloopKop->addWidget(Opschrift(QStringLiteral("Verloop per &week:"), cboSoort, "lblVerloop"));
-    verloopKop->addWidget(cboSoort);
-    verloopKop->addWidget(cboTafel);
-    verloopKop->addStretch(1);
-    auto* verloop = new QVBoxLayout;
-    verloop->addLayout(verloopKop);
-    verloop->addWidget(grfVerloop, 1);
     auto* zwakste = new QVBoxLayout;
     zwakste->addWidget(
         Opschrift(QStringLiteral("De tien &zwakste sommen"), lstZwakste, "lblZwakste"));
     zwakste->addWidget(lstZwakste, 1);
     auto* onder = new QHBoxLayout;
-    onder->addLayout(verloop, 3);
+    onder->addWidget(Verloop, 3);
     onder->addLayout(zwakste, 2);
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(lblKeuze);
     rechts->addWidget(lblMelding);
-    rechts->addLayout(roosters);
-    rechts->addLayout(legende);
-    rechts->addWidget(regel);
-    rechts->addWidget(lblCel);
-    rechts->addWidget(lblOefenen);
+    rechts->addWidget(Roosters);
     rechts->addLayout(onder, 1);
 
-    auto* hoofd = new QHBoxLayout(this);
-    hoofd->addLayout(links);
-    hoofd->addLayout(rechts, 1);
+    // Where the screen is too small for the whole, the window scrolls rather than clip.
+    auto* inhoud = new QWidget;
+    inhoud->setObjectName(QStringLiteral("Inhoud"));
+    auto* geheel = new QHBoxLayout(inhoud);
+    geheel->addLayout(links);
+    geheel->addLayout(rechts, 1);
+    auto* rol = new QScrollArea;
+    rol->setObjectName(QStringLiteral("scrVoortgang"));
+    rol->setFrameShape(QFrame::NoFrame);
+    rol->setWidgetResizable(true);
+    rol->setFocusPolicy(Qt::NoFocus);
+    rol->setWidget(inhoud);
+    auto* hoofd = new QVBoxLayout(this);
+    hoofd->setContentsMargins(0, 0, 0, 0);
+    hoofd->addWidget(rol);
 
     // Tab walks the window from top left to bottom right, the buttons last.
-    QWidget* volgorde[] = {lstKinderen, tblMaal,       tblDeel,   cboSoort,      cboTafel,
-                           lstZwakste,  cmdExporteren, cmdWissen, cmdVernieuwen, cmdSluiten};
+    QWidget* volgorde[] = {
+        lstKinderen,           Roosters->Maal(), Roosters->Deel(), Verloop->Soortkeuze(),
+        Verloop->Tafelkeuze(), lstZwakste,       cmdExporteren,    cmdWissen,
+        cmdVernieuwen,         cmdSluiten};
     for (std::size_t i = 1; i < std::size(volgorde); ++i)
         setTabOrder(volgorde[i - 1], volgorde[i]);
-    grfVerloop->setFocusPolicy(Qt::NoFocus);
 }
 
 std::optional<qint64> frmVoortgang::GekozenKind() const
@@ -398,19 +322,7 @@ void frmVoortgang::ToonKeuze()
                 model->Verwerk(a.Antwoord, a.TijdstipMs);
         }
     }
-    tblMaal->Vul(sommen, model ? &*model : nullptr);
-    tblDeel->Vul(sommen, model ? &*model : nullptr);
-    lblCel->clear();
-    lblOefenen->setVisible(model.has_value());
-    if (model) {
-        QStringList volgende;
-        for (const Oefenadvies::Som& som : Oefenadvies::Volgende(*model))
-            volgende << QStringLiteral("%1 (%2 %)").arg(som.Vraag()).arg(qRound(100 * som.Kans));
-        lblOefenen->setText(QStringLiteral("Nu oefenen: ") +
-                            (volgende.isEmpty()
-                                 ? QStringLiteral("niets: wat gevraagd werd, kent het kind")
-                                 : volgende.join(QStringLiteral(", "))));
-    }
+    Roosters->Vul(sommen, model ? &*model : nullptr);
 
     lstZwakste->clear();
     for (const Somstand& s : Celoordeel::Zwakste(sommen)) {
@@ -437,103 +349,12 @@ void frmVoortgang::ToonKeuze()
                 deel = d == 1;
                 tafel = t;
             }
-    {
-        const QSignalBlocker stil1(cboSoort);
-        const QSignalBlocker stil2(cboTafel);
-        cboSoort->setCurrentIndex(deel ? 1 : 0);
-        cboTafel->setCurrentIndex(tafel - 1);
-    }
-    TekenVerloop();
+    Verloop->Kies(deel, tafel, true);
 }
 
 void frmVoortgang::cboTafel_Keuze()
 {
-    TekenVerloop();
-}
-
-void frmVoortgang::TekenVerloop()
-{
-    const bool deel = cboSoort->currentIndex() == 1;
-    const int tafel = cboTafel->currentIndex() + 1;
-    const auto antwoorden = Lezer->Antwoorden(GekozenKind(), deel, tafel);
-    if (!antwoorden)
-        ToonFout();
-    const QList<Weekverloop::Week> weken =
-        Weekverloop::Bereken(antwoorden.value_or(std::vector<Weekverloop::Antwoord>()));
-
-    Grafiek->removeAllSeries();
-    for (QAbstractAxis* as : Grafiek->axes()) {
-        Grafiek->removeAxis(as);
-        delete as;
-    }
-    const QString soort = deel ? QStringLiteral("deeltafel") : QStringLiteral("maaltafel");
-    if (weken.isEmpty()) {
-        Grafiek->setTitle(
-            QStringLiteral("Nog geen antwoorden voor de %1 van %2").arg(soort).arg(tafel));
-        return;
-    }
-    Grafiek->setTitle(QStringLiteral("De %1 van %2, per week").arg(soort).arg(tafel));
-    auto* deelJuist = new QLineSeries;
-    deelJuist->setName(QStringLiteral("juist (%)"));
-    auto* mediaan = new QLineSeries;
-    mediaan->setName(QStringLiteral("mediaan van de juiste (s)"));
-    qreal langste = 1;
-    for (const Weekverloop::Week& w : weken) {
-        const qreal x = QDateTime(w.Maandag, QTime(0, 0)).toMSecsSinceEpoch();
-        deelJuist->append(x, 100.0 * w.DeelJuist());
-        if (w.MediaanMs) {
-            mediaan->append(x, double(*w.MediaanMs) / 1000.0);
-            langste = std::max(langste, double(*w.MediaanMs) / 1000.0);
-        }
-    }
-    for (QLineSeries* lijn : {deelJuist, mediaan}) {
-        lijn->setPointsVisible(true);
-        Grafiek->addSeries(lijn);
-    }
-    auto* tijdas = new QDateTimeAxis;
-    tijdas->setFormat(QStringLiteral("dd-MM"));
-    const qreal eerste = QDateTime(weken.first().Maandag, QTime(0, 0)).toMSecsSinceEpoch();
-    const qreal laatste = QDateTime(weken.last().Maandag, QTime(0, 0)).toMSecsSinceEpoch();
-    const qreal week = 7.0 * 24 * 3600 * 1000;
-    tijdas->setRange(QDateTime::fromMSecsSinceEpoch(qint64(eerste - week / 2)),
-                     QDateTime::fromMSecsSinceEpoch(qint64(laatste + week / 2)));
-    // No axis titles: the legend names the lines, the labels carry their units, and the
-    // chart keeps its height for the course itself.
-    tijdas->setTickCount(std::min<int>(int(weken.size()) + 1, 5));
-    auto* procentas = new QValueAxis;
-    procentas->setRange(0, 100);
-    procentas->setLabelFormat(QStringLiteral("%d %"));
-    auto* secondeas = new QValueAxis;
-    secondeas->setRange(0, std::ceil(langste));
-    secondeas->setLabelFormat(QStringLiteral("%.0f s"));
-    Grafiek->addAxis(tijdas, Qt::AlignBottom);
-    Grafiek->addAxis(procentas, Qt::AlignLeft);
-    Grafiek->addAxis(secondeas, Qt::AlignRight);
-    deelJuist->attachAxis(tijdas);
-    deelJuist->attachAxis(procentas);
-    mediaan->attachAxis(tijdas);
-    mediaan->attachAxis(secondeas);
-    grfVerloop->setAccessibleDescription(QStringLiteral("%1 weken; de laatste week %2 % juist")
-                                             .arg(weken.size())
-                                             .arg(qRound(100.0 * weken.last().DeelJuist())));
-}
-
-void frmVoortgang::ToonCel(Tafelrooster* rooster, int rij, int kolom)
-{
-    if (rij < 0 || kolom < 0)
-        return;
-    lblCel->setText(
-        rooster->Uitleg(rij + 1, kolom + 1).replace(QLatin1Char('\n'), QStringLiteral("  -  ")));
-    if (rooster->hasFocus()) {
-        const QSignalBlocker stil1(cboSoort);
-        const QSignalBlocker stil2(cboTafel);
-        const bool anders = cboSoort->currentIndex() != (rooster->Deel() ? 1 : 0) ||
-                            cboTafel->currentIndex() != rij;
-        cboSoort->setCurrentIndex(rooster->Deel() ? 1 : 0);
-        cboTafel->setCurrentIndex(rij);
-        if (anders)
-            TekenVerloop();
-    }
+    Verloop->Teken();
 }
 
 void frmVoortgang::cmdExporteren_Click()

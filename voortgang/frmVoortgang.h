@@ -7,14 +7,12 @@
 #include <memory>
 #include <optional>
 
-class QChart;
-class QChartView;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class Tafelrooster;
+class Somroosters;
+class Verloopgrafiek;
 class Voortgangslezer;
 
 // The overview for a teacher or a parent: every child with the day last played and its
@@ -55,8 +53,6 @@ public:
 private:
     void Bouw();
     void ToonKeuze();
-    void TekenVerloop();
-    void ToonCel(Tafelrooster* rooster, int rij, int kolom);
     void ToonFout();
 
     Opslaginstellingen Instellingen;
@@ -65,14 +61,8 @@ private:
     QTreeWidget* lstKinderen = nullptr;
     QLabel* lblKeuze = nullptr;
     QLabel* lblMelding = nullptr;
-    Tafelrooster* tblMaal = nullptr;
-    Tafelrooster* tblDeel = nullptr;
-    QLabel* lblCel = nullptr;
-    QLabel* lblOefenen = nullptr;
-    QComboBox* cboSoort = nullptr;
-    QComboBox* cboTafel = nullptr;
-    QChartView* grfVerloop = nullptr;
-    QChart* Grafiek = nullptr;
+    Somroosters* Roosters = nullptr;
+    Verloopgrafiek* Verloop = nullptr;
     QTreeWidget* lstZwakste = nullptr;
     QPushButton* cmdExporteren = nullptr;
     QPushButton* cmdWissen = nullptr;

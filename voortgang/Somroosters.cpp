@@ -1,0 +1,122 @@
+#include "voortgang/Somroosters.h"
+
+#include "leren/Leermodel.h"
+#include "leren/Oefenadvies.h"
+#include "voortgang/Tafelrooster.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+
+namespace
+{
+
+QLabel* Opschrift(const QString& tekst, QWidget* maatje, const char* naam)
+{
+    auto* label = new QLabel(tekst);
+    label->setObjectName(QLatin1String(naam));
+    label->setBuddy(maatje);
+    QFont letter = label->font();
+    letter.setBold(true);
+    label->setFont(letter);
+    return label;
+}
+
+} // namespace
+
+Somroosters::Somroosters(QWidget* ouder) : QWidget(ouder)
+{
+    tblMaal = new Tafelrooster(false);
+    tblMaal->setObjectName(QStringLiteral("tblMaal"));
+    tblMaal->setAccessibleName(QStringLiteral("Maaltafels"));
+    tblDeel = new Tafelrooster(true);
+    tblDeel->setObjectName(QStringLiteral("tblDeel"));
+    tblDeel->setAccessibleName(QStringLiteral("Deeltafels"));
+    auto* roosters = new QGridLayout;
+    roosters->addWidget(Opschrift(QStringLiteral("&Maaltafels: getal x tafel"), tblMaal, "lblMaal"),
+                        0, 0);
+    roosters->addWidget(
+        Opschrift(QStringLiteral("&Deeltafels: (getal x tafel) : tafel"), tblDeel, "lblDeel"), 0,
+        1);
+    roosters->addWidget(tblMaal, 1, 0);
+    roosters->addWidget(tblDeel, 1, 1);
+    roosters->setColumnStretch(2, 1);
+    for (Tafelrooster* rooster : {tblMaal, tblDeel}) {
+        connect(rooster, &QTableWidget::currentCellChanged, this,
+                [this, rooster](int rij, int kolom) { ToonCel(rooster, rij, kolom); });
+        connect(rooster, &QTableWidget::cellEntered, this,
+                [this, rooster](int rij, int kolom) { ToonCel(rooster, rij, kolom); });
+    }
+
+    auto* legende = new QHBoxLayout;
+    legende->setObjectName(QStringLiteral("Legende"));
+    for (auto stand : {Celoordeel::Toestand::NietGevraagd, Celoordeel::Toestand::VaakFout,
+                       Celoordeel::Toestand::Traag, Celoordeel::Toestand::Vlug}) {
+        auto* staal = new QLabel(Tafelrooster::Teken(stand));
+        staal->setAlignment(Qt::AlignCenter);
+        staal->setFixedSize(tblMaal->horizontalHeader()->defaultSectionSize(),
+                            tblMaal->verticalHeader()->defaultSectionSize());
+        staal->setAutoFillBackground(true);
+        QPalette kleuren = staal->palette();
+        kleuren.setColor(QPalette::Window, Tafelrooster::Kleur(stand));
+        kleuren.setColor(QPalette::WindowText, Qt::black);
+        staal->setPalette(kleuren);
+        staal->setFrameShape(QFrame::Box);
+        legende->addWidget(staal);
+        legende->addWidget(new QLabel(Celoordeel::Naam(stand)));
+        legende->addSpacing(12);
+    }
+    legende->addStretch(1);
+    auto* regel = new QLabel(QStringLiteral(
+        "Elke som volgens haar laatste 5 antwoorden (van elk kind): vaak fout bij "
+        "minder dan 4 op 5 juist, vlug als de mediaan van de juiste onder 3 s ligt."));
+    regel->setObjectName(QStringLiteral("lblRegel"));
+    regel->setWordWrap(true);
+
+    lblCel = new QLabel;
+    lblCel->setObjectName(QStringLiteral("lblCel"));
+    lblCel->setTextFormat(Qt::PlainText);
+    lblCel->setMinimumHeight(fontMetrics().height() * 2);
+    lblCel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblCel->setWordWrap(true);
+    lblOefenen = new QLabel;
+    lblOefenen->setObjectName(QStringLiteral("lblOefenen"));
+    lblOefenen->setTextFormat(Qt::PlainText);
+    lblOefenen->setWordWrap(true);
+    lblOefenen->hide();
+
+    auto* geheel = new QVBoxLayout(this);
+    geheel->setContentsMargins(0, 0, 0, 0);
+    geheel->addLayout(roosters);
+    geheel->addLayout(legende);
+    geheel->addWidget(regel);
+    geheel->addWidget(lblCel);
+    geheel->addWidget(lblOefenen);
+}
+
+void Somroosters::Vul(const QList<Somstand>& sommen, const Leermodel* model)
+{
+    tblMaal->Vul(sommen, model);
+    tblDeel->Vul(sommen, model);
+    lblCel->clear();
+    lblOefenen->setVisible(model != nullptr);
+    if (!model)
+        return;
+    QStringList volgende;
+    for (const Oefenadvies::Som& som : Oefenadvies::Volgende(*model))
+        volgende << QStringLiteral("%1 (%2 %)").arg(som.Vraag()).arg(qRound(100 * som.Kans));
+    lblOefenen->setText(QStringLiteral("Nu oefenen: ") +
+                        (volgende.isEmpty()
+                             ? QStringLiteral("niets: wat gevraagd werd, kent het kind")
+                             : volgende.join(QStringLiteral(", "))));
+}
+
+void Somroosters::ToonCel(Tafelrooster* rooster, int rij, int kolom)
+{
+    if (rij < 0 || kolom < 0)
+        return;
+    lblCel->setText(
+        rooster->Uitleg(rij + 1, kolom + 1).replace(QLatin1Char('\n'), QStringLiteral("  -  ")));
+    if (rooster->hasFocus())
+        emit TafelGekozen(rooster->Deel(), rij + 1);
+}
