@@ -1,5 +1,7 @@
 #include "voortgang/Verloopgrafiek.h"
 
+#include "voortgang/Asverdeling.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -9,7 +11,6 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QValueAxis>
-#include <cmath>
 
 Verloopgrafiek::Verloopgrafiek(Lezer lezer, QWidget* ouder) : QWidget(ouder), Lees(std::move(lezer))
 {
@@ -35,6 +36,9 @@ Verloopgrafiek::Verloopgrafiek(Lezer lezer, QWidget* ouder) : QWidget(ouder), Le
     grfVerloop->setRenderHint(QPainter::Antialiasing);
     grfVerloop->setMinimumSize(fontMetrics().averageCharWidth() * 50, fontMetrics().height() * 12);
     grfVerloop->setFocusPolicy(Qt::NoFocus);
+    // The view repaints only what it thinks changed: the dots of a series just removed stayed
+    // on the screen when a table without answers followed.
+    grfVerloop->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
 
     auto* opschrift = new QLabel(QStringLiteral("Verloop per &week:"));
     opschrift->setObjectName(QStringLiteral("lblVerloop"));
@@ -95,6 +99,7 @@ void Verloopgrafiek::Teken()
     if (weken.isEmpty()) {
         grfGrafiek->setTitle(
             QStringLiteral("Nog geen antwoorden voor de %1 van %2").arg(soort).arg(tafel));
+        grfVerloop->viewport()->update();
         return;
     }
     grfGrafiek->setTitle(QStringLiteral("De %1 van %2, per week").arg(soort).arg(tafel));
@@ -102,7 +107,7 @@ void Verloopgrafiek::Teken()
     deelJuist->setName(QStringLiteral("juist (%)"));
     auto* mediaan = new QLineSeries;
     mediaan->setName(QStringLiteral("mediaan van de juiste (s)"));
-    qreal langste = 1;
+    qreal langste = 0;
     for (const Weekverloop::Week& w : weken) {
         const qreal x = QDateTime(w.Maandag, QTime(0, 0)).toMSecsSinceEpoch();
         deelJuist->append(x, 100.0 * w.DeelJuist());
@@ -115,22 +120,26 @@ void Verloopgrafiek::Teken()
         lijn->setPointsVisible(true);
         grfGrafiek->addSeries(lijn);
     }
-    auto* tijdas = new QDateTimeAxis;
-    tijdas->setFormat(QStringLiteral("dd-MM"));
     const qreal eerste = QDateTime(weken.first().Maandag, QTime(0, 0)).toMSecsSinceEpoch();
     const qreal laatste = QDateTime(weken.last().Maandag, QTime(0, 0)).toMSecsSinceEpoch();
     const qreal week = 7.0 * 24 * 3600 * 1000;
-    tijdas->setRange(QDateTime::fromMSecsSinceEpoch(qint64(eerste - week / 2)),
-                     QDateTime::fromMSecsSinceEpoch(qint64(laatste + week / 2)));
+    const QDateTime van = QDateTime::fromMSecsSinceEpoch(qint64(eerste - week / 2));
+    const QDateTime tot = QDateTime::fromMSecsSinceEpoch(qint64(laatste + week / 2));
+    const Asverdeling::Tijd tijd = Asverdeling::VoorTijd(van, tot);
+    auto* tijdas = new QDateTimeAxis;
+    tijdas->setFormat(tijd.Opmaak);
+    tijdas->setRange(van, tot);
     // No axis titles: the legend names the lines, the labels carry their units, and the
     // chart keeps its height for the course itself.
-    tijdas->setTickCount(std::min<int>(int(weken.size()) + 1, 5));
+    tijdas->setTickCount(tijd.Streepjes);
     auto* procentas = new QValueAxis;
     procentas->setRange(0, 100);
     procentas->setLabelFormat(QStringLiteral("%d %"));
+    const Asverdeling::Seconden seconden = Asverdeling::VoorSeconden(langste);
     auto* secondeas = new QValueAxis;
-    secondeas->setRange(0, std::ceil(langste));
-    secondeas->setLabelFormat(QStringLiteral("%.0f s"));
+    secondeas->setRange(0, seconden.Boven);
+    secondeas->setTickCount(seconden.Streepjes);
+    secondeas->setLabelFormat(seconden.Opmaak);
     grfGrafiek->addAxis(tijdas, Qt::AlignBottom);
     grfGrafiek->addAxis(procentas, Qt::AlignLeft);
     grfGrafiek->addAxis(secondeas, Qt::AlignRight);

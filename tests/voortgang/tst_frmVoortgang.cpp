@@ -1,5 +1,7 @@
 #include "Testopslag.h"
+#include "basis/Schaal.h"
 #include "leren/Leermodel.h"
+#include "voortgang/Asverdeling.h"
 #include "voortgang/Opslagverbinding.h"
 #include "voortgang/Tafelrooster.h"
 #include "voortgang/Voortgangslezer.h"
@@ -13,8 +15,11 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QValueAxis>
 #include <QtTest>
 #include <memory>
 
@@ -41,6 +46,10 @@ private slots:
     void exporterenVanKindOfKlas();
     void onleesbareOpslagWordtGemeld();
     void schattingEnOefenlijstVanEenKind();
+    void heelOpElkScherm_data();
+    void heelOpElkScherm();
+    void grafiekZonderAntwoordenIsLeeg();
+    void tijdasMetVerschillendeLabels();
 
 private:
     template <class W> W* Vind(const char* naam) const
@@ -382,6 +391,117 @@ void tst_frmVoortgang::schattingEnOefenlijstVanEenKind()
     KiesRij(QStringLiteral("De hele klas"));
     QVERIFY(oefenen->isHidden());
     QVERIFY(!maal->Uitleg(5, 7).contains(QStringLiteral("volgens het model")));
+}
+
+// At every screen size the program supports, maximised at the program's scale, every cell
+// of both grids lies whole inside the window, or scrolls into view whole; nothing of the
+// window's parts is cut off by the window.
+void tst_frmVoortgang::heelOpElkScherm_data()
+{
+    QTest::addColumn<QSize>("scherm");
+    QTest::addColumn<QString>("keuze");
+    for (const QSize scherm :
+         {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
+        for (const QString& keuze : {QString(), QStringLiteral("Piet")}) {
+            const QString naam = QStringLiteral("%1 x %2, %3")
+                                     .arg(scherm.width())
+                                     .arg(scherm.height())
+                                     .arg(keuze.isEmpty() ? QStringLiteral("klas") : keuze);
+            QTest::newRow(qPrintable(naam)) << scherm << keuze;
+        }
+    }
+}
+
+void tst_frmVoortgang::heelOpElkScherm()
+{
+    QFETCH(QSize, scherm);
+    QFETCH(QString, keuze);
+    Open();
+    QVERIFY(Venster->KiesKind(keuze));
+    // The window maximised on that screen, less a panel, in the program's own pixels.
+    const QSize beschikbaar = scherm - QSize(0, 30);
+    const double factor = Schaal::Factor(beschikbaar);
+    const QSize venster = (QSizeF(beschikbaar - QSize(0, Schaal::Titelbalk)) / factor).toSize();
+    Venster->resize(venster);
+    QApplication::processEvents();
+    QCOMPARE(Venster->size(), venster);
+
+    auto* rol = Vind<QScrollArea>("scrVoortgang");
+    QWidget* inhoud = rol->widget();
+    QVERIFY(inhoud->width() >= inhoud->minimumSizeHint().width());
+    QVERIFY(inhoud->height() >= inhoud->minimumSizeHint().height());
+    // Every part of the window whole inside what scrolls.
+    for (QWidget* deel : inhoud->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (deel->isVisible())
+            QVERIFY2(inhoud->rect().contains(deel->geometry()), qPrintable(deel->objectName()));
+    }
+    for (const char* naam : {"tblMaal", "tblDeel"}) {
+        auto* rooster = Vind<Tafelrooster>(naam);
+        for (int rij = 0; rij < 10; ++rij) {
+            for (int kolom = 0; kolom < 10; ++kolom) {
+                const QRect cel = rooster->visualRect(rooster->model()->index(rij, kolom));
+                // Not cut off by the grid itself,
+                QVERIFY(rooster->viewport()->rect().contains(cel));
+                // and in view, or brought there by scrolling.
+                const QRect inBeeld(rooster->viewport()->mapTo(inhoud, cel.topLeft()), cel.size());
+                rol->ensureVisible(inBeeld.center().x(), inBeeld.center().y(), cel.width(),
+                                   cel.height());
+                const QRect zichtbaar(inhoud->mapTo(rol->viewport(), inBeeld.topLeft()),
+                                      inBeeld.size());
+                QVERIFY2(rol->viewport()->rect().contains(zichtbaar),
+                         qPrintable(QStringLiteral("%1 %2,%3").arg(naam).arg(rij).arg(kolom)));
+            }
+        }
+    }
+}
+
+// A table without answers shows the title that says so and nothing of the course of the
+// table before it: no lines, no dots.
+void tst_frmVoortgang::grafiekZonderAntwoordenIsLeeg()
+{
+    Open();
+    auto* beeld = Vind<QChartView>("grfVerloop");
+    const QList<QColor> kleuren = [&] {
+        QList<QColor> k;
+        for (QAbstractSeries* reeks : beeld->chart()->series())
+            k << qobject_cast<QLineSeries*>(reeks)->color();
+        return k;
+    }();
+    QCOMPARE(kleuren.size(), 2);
+    const auto telKleur = [&] {
+        const QImage plaatje = beeld->grab().toImage();
+        int geteld = 0;
+        for (int y = 0; y < plaatje.height(); ++y)
+            for (int x = 0; x < plaatje.width(); ++x)
+                geteld += kleuren.contains(plaatje.pixelColor(x, y));
+        return geteld;
+    };
+    QVERIFY(telKleur() > 0);
+    Vind<QComboBox>("cboTafel")->setCurrentIndex(8);
+    QCOMPARE(beeld->chart()->series().size(), 0);
+    QCOMPARE(telKleur(), 0);
+}
+
+// The median's axis gets the ticks of the rule, so no two of its labels read the same.
+void tst_frmVoortgang::tijdasMetVerschillendeLabels()
+{
+    Voortgangsopslag opslag(Instellingen);
+    // A median of 2.4 s for the 8 table: with whole seconds at quarter ticks labels repeated.
+    for (int i = 0; i < 3; ++i)
+        opslag.Bewaar(QStringLiteral("Piet"), ::Antwoord(8, 3, true, 2400));
+    QVERIFY2(opslag.WachtTotGeschreven(20s), qPrintable(opslag.Fout()));
+    Open();
+    QVERIFY(Venster->KiesKind(QStringLiteral("Piet")));
+    Vind<QComboBox>("cboTafel")->setCurrentIndex(7);
+    const auto assen = Vind<QChartView>("grfVerloop")->chart()->axes(Qt::Vertical);
+    QCOMPARE(assen.size(), 2);
+    auto* seconden = qobject_cast<QValueAxis*>(assen.last());
+    QVERIFY(seconden);
+    const Asverdeling::Seconden regel = Asverdeling::VoorSeconden(2.4);
+    QCOMPARE(seconden->max(), regel.Boven);
+    QCOMPARE(seconden->tickCount(), regel.Streepjes);
+    QCOMPARE(seconden->labelFormat(), regel.Opmaak);
+    QCOMPARE(regel.Labels(), (QStringList{"0 s", "1 s", "2 s", "3 s"}));
 }
 
 QTEST_MAIN(tst_frmVoortgang)
