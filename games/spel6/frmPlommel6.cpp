@@ -6,12 +6,11 @@
 #include "basis/Etiket.h"
 #include "basis/Handwijzer.h"
 #include "basis/Kleuren.h"
-#include "basis/Plaatjes.h"
-#include "basis/Randlijn.h"
 #include "basis/Toetsengroep.h"
 #include "basis/Toeval.h"
 #include "exercise/Kaartregels.h"
 #include "exercise/Tijdbron.h"
+#include "games/spel6/Sleepplek.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -20,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPainter>
-#include <QPainterPath>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -37,8 +34,6 @@ constexpr int BreedteGroen = 3060;
 constexpr quint32 Groen = 0x0000FF00;
 // The border of the answer card under a drag, in pixels; a card's own border is one.
 constexpr int DoelRand = 4;
-// The band of the card's blue inside the black line of a dragged card, in pixels.
-constexpr int RandSleepbeeld = 3;
 
 const QString Kaartsoort = QStringLiteral("application/x-zoruduzu-vraagkaart");
 
@@ -206,49 +201,30 @@ QMimeData* frmPlommel6::Sleepgegevens()
 
 frmPlommel6::Sleepbeeld frmPlommel6::MaakSleepbeeld(Etiket* kaart, QPoint gegrepen)
 {
-    // The child aims the card, so the card stays where the child holds it, as in every
-    // drag on a desktop; the drop lands on the answer card under the pointer.
-    return Sleepbeeld{Omtrek(kaart), gegrepen};
+    // The card as it lies, at the screen's own fineness: it reads as plainly in the child's hand
+    // as at rest. Where it stands, Sleepplek decides: never over an answer card's text.
+    return Sleepbeeld{kaart->grab(), gegrepen};
 }
 
-QPixmap frmPlommel6::Omtrek(Etiket* kaart)
+void frmPlommel6::ToonOpgetild(Etiket* kaart)
 {
-    // As fine as the card itself: the picture has the card's size on the screen.
-    QPixmap beeld = Plaatjes::Leeg(kaart->size(), kaart->devicePixelRatioF());
-    QPainter schilder(&beeld);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    const QColor blauw = kaart->palette().color(QPalette::Window);
-    const QRect vak(QPoint(), kaart->size());
-    Randlijn::Vast(schilder, vak, 1, Qt::black);
-    Randlijn::Vast(schilder, vak.adjusted(1, 1, -1, -1), RandSleepbeeld, blauw);
+    // An empty, pale place: the card is in the child's hand.
+    QPalette palet = kaart->palette();
+    const QColor leeg(205, 205, 255);
+    palet.setColor(QPalette::Window, leeg);
+    palet.setColor(QPalette::WindowText, leeg);
+    kaart->setPalette(palet);
+}
 
-    // The question in outline letters where the card has its text: the filled number of
-    // the answer card beneath reads between and through them.
-    const QFont letter = kaart->font();
-    const QFontMetricsF maat(letter);
-    const QRect tekstvak = kaart->contentsRect();
-    const QString tekst = kaart->text();
-    const Qt::Alignment uitlijning = kaart->alignment();
-    const qreal breedte = maat.horizontalAdvance(tekst);
-    qreal x = tekstvak.left();
-    if (uitlijning & Qt::AlignHCenter)
-        x += (tekstvak.width() - breedte) / 2;
-    else if (uitlijning & Qt::AlignRight)
-        x += tekstvak.width() - breedte;
-    qreal y = tekstvak.top() + maat.ascent();
-    if (uitlijning & Qt::AlignVCenter)
-        y += (tekstvak.height() - maat.height()) / 2;
-    else if (uitlijning & Qt::AlignBottom)
-        y += tekstvak.height() - maat.height();
-    QPainterPath letters;
-    letters.addText(QPointF(x, y), letter, tekst);
-    QPen pen(blauw, Randlijn::Dikte(schilder, 1));
-    pen.setCosmetic(true);
-    pen.setJoinStyle(Qt::RoundJoin);
-    schilder.setPen(pen);
-    schilder.setBrush(Qt::NoBrush);
-    schilder.drawPath(letters);
-    return beeld;
+void frmPlommel6::EindeSlepen()
+{
+    tmrSlepen.stop();
+    Sleepkaart->hide();
+    SleepDoel = -1;
+    if (Opgetild) {
+        Opgetild->setPalette(RustPalet);
+        Opgetild = nullptr;
+    }
 }
 
 void frmPlommel6::SleepMetQt(Etiket* kaart)
@@ -267,7 +243,18 @@ void frmPlommel6::SleepMetQt(Etiket* kaart)
 void frmPlommel6::tmrSlepen_Timer()
 {
     QWidget* vlak = Sleepkaart->parentWidget();
-    Sleepkaart->move(vlak->mapFromGlobal(Wijzer ? Wijzer() : QPoint()) - Grijppunt);
+    const QRect bijWijzer(vlak->mapFromGlobal(Wijzer ? Wijzer() : QPoint()) - Grijppunt,
+                          Sleepkaart->size());
+    std::vector<QRect> antwoorden;
+    int doel = -1;
+    for (int j = 0; j < AantalKaarten; ++j) {
+        if (lblKaart2[j]->isHidden())
+            continue;
+        if (j == SleepDoel)
+            doel = int(antwoorden.size());
+        antwoorden.push_back(lblKaart2[j]->geometry());
+    }
+    Sleepkaart->move(Sleepplek::Plaats(bijWijzer, antwoorden, doel));
 }
 
 void frmPlommel6::KaartenWeg()
@@ -355,13 +342,17 @@ void frmPlommel6::lblKaart1_MouseDown(int index)
     Grijppunt = sleep.grijppunt;
     Sleepkaart->setPixmap(sleep.beeld);
     Sleepkaart->resize(kaart->size());
+    SleepDoel = -1;
+    RustPalet = kaart->palette();
+    Opgetild = kaart;
+    ToonOpgetild(kaart);
     tmrSlepen_Timer();
     Sleepkaart->show();
     Sleepkaart->raise();
     tmrSlepen.start();
     Slepen(kaart);
-    tmrSlepen.stop();
-    Sleepkaart->hide();
+    // Dropped or not, nothing of the drag stays.
+    EindeSlepen();
 }
 
 void frmPlommel6::BeginSlepen(int index)
@@ -511,11 +502,20 @@ bool frmPlommel6::eventFilter(QObject* object, QEvent* gebeurtenis)
         slepen->acceptProposedAction();
         ToonDoel(index, true);
         lblKaart2_DragOver(index);
+        if (tmrSlepen.isActive()) {
+            SleepDoel = index;
+            tmrSlepen_Timer();
+        }
         return true;
     }
     case QEvent::DragLeave:
         ToonDoel(index, false);
         lblKaart2_DragOver(index);
+        if (SleepDoel == index) {
+            SleepDoel = -1;
+            if (tmrSlepen.isActive())
+                tmrSlepen_Timer();
+        }
         return true;
     case QEvent::Drop: {
         auto* neer = static_cast<QDropEvent*>(gebeurtenis);
@@ -523,6 +523,8 @@ bool frmPlommel6::eventFilter(QObject* object, QEvent* gebeurtenis)
         if (!neer->mimeData()->hasFormat(Kaartsoort))
             return false;
         neer->acceptProposedAction();
+        // Before the verdict: the last right drop opens the box that ends the game.
+        EindeSlepen();
         lblKaart2_DragDrop(index);
         return true;
     }

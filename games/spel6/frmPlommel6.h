@@ -2,6 +2,7 @@
 
 #include "exercise/frmKaartspel.h"
 
+#include <QPalette>
 #include <QPixmap>
 #include <QPoint>
 #include <QTimer>
@@ -56,18 +57,19 @@ public:
 
     // The picture that follows the pointer while a card is dragged, and the point of it that
     // the pointer's tip holds, for a card taken at `gegrepen` in its own coordinates: the
-    // place where the child took the card stays under the pointer.
+    // place where the child took the card stays under the pointer where no answer card is.
     struct Sleepbeeld {
         QPixmap beeld;
         QPoint grijppunt;
     };
     static Sleepbeeld MaakSleepbeeld(Etiket* kaart, QPoint gegrepen);
-    // The dragged card as its frame and its text only: the card under it shows through.
-    static QPixmap Omtrek(Etiket* kaart);
+    // The look of the place a card was lifted from while it is dragged.
+    static void ToonOpgetild(Etiket* kaart);
 
     // While a card is dragged its picture is drawn in the screen itself, above every
-    // control, and follows the pointer every 16 ms: the platform's own drag picture is a
-    // window of its own, which a desktop without a compositor cannot show see-through.
+    // control, and follows the pointer every 16 ms (Sleepplek: beside an answer card, never
+    // over one): the platform's own drag picture is a window of its own, which a desktop
+    // without a compositor cannot show see-through.
     void tmrSlepen_Timer();
     QTimer tmrSlepen;
     // The pointer's place on the whole screen, read at every tick; a test puts in its own.
@@ -98,6 +100,8 @@ private:
     static void SleepMetQt(Etiket* kaart);
     // What a drag writes when it begins, with the mouse or the keys.
     void BeginSlepen(int index);
+    // Takes away the dragged card's picture and gives the lifted card back its look.
+    void EindeSlepen();
     void MaakKaarten();
     void LegKaarten();
     void ControleerAntwoord();
@@ -122,6 +126,10 @@ private:
     // The picture of the card being dragged, and where the child took it.
     Beeld* Sleepkaart = nullptr;
     QPoint Grijppunt;
+    // The answer card the mouse's drag is over, or -1; the card lifted and its look at rest.
+    int SleepDoel = -1;
+    Etiket* Opgetild = nullptr;
+    QPalette RustPalet;
     // The game's start or its last judged drop (diensten.tijd): a drop's answer time counts
     // from there.
     qint64 VorigeZet = 0;

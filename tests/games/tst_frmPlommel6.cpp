@@ -4,6 +4,7 @@
 #include "basis/Kader.h"
 #include "basis/Plaatjes.h"
 #include "exercise/Kaartregels.h"
+#include "games/spel6/Sleepplek.h"
 #include "games/spel6/frmPlommel6.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ private slots:
     void sleepbeeldBlijftOnderDeWijzer_data();
     void sleepbeeldBlijftOnderDeWijzer();
     void sleepkaartVolgtDeWijzer();
+    void laatsteDropLaatNietsAchter();
     void elkeDropGaatDoorMetZijnTijd();
     void deKaartenTonenHunSoort();
 
@@ -482,10 +484,10 @@ void tst_frmPlommel6::doelkaartToontZich()
     QCOMPARE(Geel(geel)->palette().color(QPalette::Window), QColor(0, 255, 0));
 }
 
-// The picture of the dragged card is the card's own size on the screen, drawn at the
-// screen's device pixel ratio, and hangs from the pointer's tip so that it never covers the
-// answer card under the tip, wherever the child took the card and wherever on the answer
-// card the tip is.
+// The picture of the dragged card is the card as it lies, its own size on the screen, drawn
+// at the screen's device pixel ratio; wherever the child took the card and wherever the
+// pointer goes, it never covers an answer card, and over one it docks beside it, at its
+// height, so the pair reads as the sum a drop would make.
 void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer_data()
 {
     QTest::addColumn<int>("blauw");
@@ -495,9 +497,6 @@ void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer_data()
     QTest::newRow("onderaan, rechtsonder genomen") << 9 << QPoint(162, 38);
 }
 
-// The dragged card keeps the point where the child took it under the pointer, and is drawn
-// as its frame and outline letters: held over an answer card, that card's number stays in
-// view.
 void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer()
 {
     QFETCH(int, blauw);
@@ -508,62 +507,72 @@ void tst_frmPlommel6::sleepbeeldBlijftOnderDeWijzer()
     const qreal schaal = kaart->devicePixelRatioF();
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QVERIFY(qAbs(schaal - qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()) < 0.01);
+    const QImage inRust = kaart->grab().toImage();
     const frmPlommel6::Sleepbeeld sleep =
         frmPlommel6::MaakSleepbeeld(static_cast<Etiket*>(kaart), gegrepen);
     QCOMPARE(sleep.grijppunt, gegrepen);
     QCOMPARE(sleep.beeld.devicePixelRatio(), schaal);
     QCOMPARE(sleep.beeld.deviceIndependentSize().toSize(), kaart->size());
     QCOMPARE(sleep.beeld.size(), (QSizeF(kaart->size()) * schaal).toSize());
+    QCOMPARE(sleep.beeld.toImage(), inRust);
 
-    const QImage beeld = sleep.beeld.toImage().convertToFormat(QImage::Format_ARGB32);
-    int vol = 0;
-    for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x)
-            vol += qAlpha(beeld.pixel(x, y)) >= 128;
-    // The black line and the blue band of the frame, the corners included.
-    const int band = qRound(3 * schaal);
-    for (const QPoint& hoek : {QPoint(0, 0), QPoint(beeld.width() - 1, beeld.height() - 1)})
-        QCOMPARE(beeld.pixelColor(hoek), QColor(Qt::black));
-    QCOMPARE(beeld.pixelColor(qRound(schaal) + band / 2, beeld.height() / 2), QColor(0, 0, 255));
-    // Letters, but far less than a card: most of it is clear.
-    const int binnen = (beeld.width() - 2 * band) * (beeld.height() - 2 * band);
-    QVERIFY(vol > 2 * (beeld.width() + beeld.height()) * band);
-    QVERIFY2(vol < beeld.width() * beeld.height() - binnen * 3 / 4,
-             qPrintable(QString::number(vol)));
-
-    // Over the answer card it would take, the card's own text stays at least two-thirds in
-    // view, wherever the letters fall: held over its middle and a little to either side.
-    QLabel* doel = Geel(PlekAntwoord(7));
-    const QImage onder = doel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QColor tekstkleur = doel->palette().color(QPalette::WindowText);
-    for (int verschuiving : {-20, 0, 20}) {
-        const QPoint links =
-            doel->rect().center() - kaart->rect().center() + QPoint(verschuiving, 0);
-        int tekst = 0, zichtbaar = 0;
-        for (int y = 0; y < onder.height(); ++y) {
-            for (int x = 0; x < onder.width(); ++x) {
-                if (onder.pixelColor(x, y) != tekstkleur)
+    auto* sleepkaart = Vind<QLabel>("Sleepkaart");
+    QPoint wijzer = kaart->mapToGlobal(gegrepen);
+    scherm->Wijzer = [&wijzer] { return wijzer; };
+    std::unique_ptr<QMimeData> gegevens(frmPlommel6::Sleepgegevens());
+    int gedokt = 0, vrij = 0;
+    scherm->ZetSleper([&](Etiket*) {
+        QCOMPARE(sleepkaart->pixmap().toImage(), inRust);
+        const auto bedektGeenAntwoord = [&] {
+            for (int j = 0; j < 10; ++j)
+                if (!sleepkaart->geometry().intersects(Geel(j)->geometry()))
                     continue;
-                ++tekst;
-                const QPoint erboven = QPoint(x, y) - (QPointF(links) * schaal).toPoint();
-                if (!beeld.rect().contains(erboven) || qAlpha(beeld.pixel(erboven)) < 128)
-                    ++zichtbaar;
+                else
+                    return false;
+            return true;
+        };
+        // Over every answer card, the yellow ones and the green one: beside it.
+        for (int j = 0; j < 10; ++j) {
+            QLabel* doel = Geel(j);
+            wijzer = doel->mapToGlobal(doel->rect().center());
+            scherm->tmrSlepen_Timer();
+            QDragEnterEvent binnen(doel->rect().center(), Qt::MoveAction, gegevens.get(),
+                                   Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(doel, &binnen);
+            const QRect plek = sleepkaart->geometry();
+            QCOMPARE(plek.right() + 1 + Sleepplek::Tussenruimte, doel->geometry().left());
+            QCOMPARE(plek.center().y(), doel->geometry().center().y());
+            QVERIFY(bedektGeenAntwoord());
+            ++gedokt;
+            QDragLeaveEvent weg;
+            QApplication::sendEvent(doel, &weg);
+        }
+        // Anywhere else on the screen: where the child holds it, short of the answer cards.
+        for (int y = 0; y < 600; y += 23) {
+            for (int x = 0; x < 800; x += 31) {
+                wijzer = Vlak()->mapToGlobal(QPoint(x, y));
+                scherm->tmrSlepen_Timer();
+                QVERIFY2(bedektGeenAntwoord(), qPrintable(QString("%1,%2").arg(x).arg(y)));
+                if (sleepkaart->pos() == QPoint(x, y) - gegrepen)
+                    ++vrij;
             }
         }
-        QVERIFY(tekst > 0);
-        QVERIFY2(zichtbaar * 3 >= tekst * 2,
-                 qPrintable(QString("%1 of %2 at %3").arg(zichtbaar).arg(tekst).arg(verschuiving)));
-    }
+    });
+    QTest::mousePress(kaart, Qt::LeftButton, {}, gegrepen);
+    QCOMPARE(gedokt, 10);
+    QVERIFY(vrij > 200);
 }
 
 // While a card is dragged, its picture stands in the screen above every control, with the
-// point where the child took it under the pointer, following it at every tick; it goes
-// when the drag ends, dropped or not.
+// point where the child took it under the pointer, following it at every tick; the place it
+// was lifted from stands empty and pale. Both go when the drag ends, dropped or not.
 void tst_frmPlommel6::sleepkaartVolgtDeWijzer()
 {
     Start();
     scherm->mnuInstellen_Click();
     QLabel* kaart = Blauw(3);
+    const QPalette inRust = kaart->palette();
+    const QImage beeld = kaart->grab().toImage();
     const QPoint gegrepen(30, 20);
     QPoint wijzer = kaart->mapToGlobal(gegrepen);
     scherm->Wijzer = [&wijzer] { return wijzer; };
@@ -575,15 +584,18 @@ void tst_frmPlommel6::sleepkaartVolgtDeWijzer()
         QCOMPARE(gesleept, static_cast<QLabel*>(kaart));
         QVERIFY(sleepkaart->isVisible());
         QCOMPARE(sleepkaart->geometry(), kaart->geometry());
-        QCOMPARE(sleepkaart->pixmap().toImage(),
-                 frmPlommel6::Omtrek(static_cast<Etiket*>(kaart)).toImage());
+        QCOMPARE(sleepkaart->pixmap().toImage(), beeld);
+        // The lifted place: no text, not the card's blue.
+        const QPalette opgetild = kaart->palette();
+        QVERIFY(opgetild.color(QPalette::Window) != inRust.color(QPalette::Window));
+        QCOMPARE(opgetild.color(QPalette::WindowText), opgetild.color(QPalette::Window));
         // Above everything, the settings panel included, and no target of clicks or drops.
         QCOMPARE(vlak->children().last(), static_cast<QObject*>(sleepkaart));
         QVERIFY(sleepkaart->testAttribute(Qt::WA_TransparentForMouseEvents));
-        for (QLabel* doel : {Geel(0), Geel(9)}) {
-            wijzer = doel->mapToGlobal(doel->rect().center());
+        for (const QPoint punt : {QPoint(300, 300), QPoint(420, 80)}) {
+            wijzer = vlak->mapToGlobal(punt);
             scherm->tmrSlepen_Timer();
-            QCOMPARE(sleepkaart->pos(), doel->geometry().center() - gegrepen);
+            QCOMPARE(sleepkaart->pos(), punt - gegrepen);
             QVERIFY(scherm->tmrSlepen.isActive());
         }
         gezien = true;
@@ -592,6 +604,31 @@ void tst_frmPlommel6::sleepkaartVolgtDeWijzer()
     QVERIFY(gezien);
     QVERIFY(sleepkaart->isHidden());
     QVERIFY(!scherm->tmrSlepen.isActive());
+    QCOMPARE(kaart->palette().color(QPalette::Window), inRust.color(QPalette::Window));
+    QCOMPARE(kaart->palette().color(QPalette::WindowText), inRust.color(QPalette::WindowText));
+}
+
+// The last right drop opens the box that ends the game while the drag is still running, as
+// Qt's drag loop does it: by then nothing of the drag is left on the screen.
+void tst_frmPlommel6::laatsteDropLaatNietsAchter()
+{
+    Start();
+    for (int i = 0; i < 9; ++i)
+        QVERIFY(Sleep(i, i));
+    auto* sleepkaart = Vind<QLabel>("Sleepkaart");
+    bool gemeld = false;
+    omgeving->meldingen.BijTonen = [&](const NepMeldingen::Melding&) {
+        QVERIFY(sleepkaart->isHidden());
+        QVERIFY(!scherm->tmrSlepen.isActive());
+        gemeld = true;
+    };
+    scherm->ZetSleper([&](Etiket*) {
+        QVERIFY(sleepkaart->isVisible());
+        QVERIFY(LaatVallen(Midden(Geel(PlekAntwoord(9)))));
+    });
+    Pak(PlekVraag(9));
+    QVERIFY(gemeld);
+    QVERIFY(sleepkaart->isHidden());
 }
 
 // Every drop on an answer card is handed on once: the dragged question with the card it
