@@ -65,21 +65,25 @@ frmOefening::~frmOefening()
 std::vector<Besturing> frmOefening::InstellingenRijen(Paneel paneel)
 {
     using S = Besturing::Soort;
-    // The practice switch takes the place "Sluiten" had; "Sluiten" and the panel's lower
-    // edge move down by its row, nothing else moves.
+    // The practice switch takes the place "Sluiten" had. In the panels with the clock,
+    // "Sluiten" and the panel's lower edge move down by its row; in the others, which end just
+    // above game 4's "Volgende", "Sluiten" moves beside the switch and the panel grows to the
+    // right instead, so that it leaves every game's own buttons free.
+    const bool naast = paneel == Paneel::Gewoon;
     const int oefenY = paneel == Paneel::KlokSpel1   ? 3720
                        : paneel == Paneel::KlokSpel3 ? 3840
                                                      : 2880;
-    const int hoogte = (paneel == Paneel::KlokSpel1   ? 4455
-                        : paneel == Paneel::KlokSpel3 ? 4575
-                                                      : 3615) +
-                       OefenRij;
-    const int sluitenY = oefenY + OefenRij;
+    const int hoogte = paneel == Paneel::KlokSpel1   ? 4455 + OefenRij
+                       : paneel == Paneel::KlokSpel3 ? 4575 + OefenRij
+                                                     : 3615;
+    const int breedte = 2895 + (naast ? OefenBreedte : 0);
+    const int sluitenX = naast ? 2895 : 840;
+    const int sluitenY = naast ? oefenY + 75 : oefenY + OefenRij;
     const double punten = 14.25;
     std::vector<Besturing> rijen{
         Besturing("fraInstellen", S::Kader)
             .Op(480, 120)
-            .Maat(2895, hoogte)
+            .Maat(breedte, hoogte)
             .Tekst("Instellingen")
             .Achtergrond(0x00C0FFFF)
             .Voorgrond(0x00C00000)
@@ -165,7 +169,7 @@ std::vector<Besturing> frmOefening::InstellingenRijen(Paneel paneel)
                         .Letter(punten, Besturing::Vet));
     rijen.push_back(Besturing("cmdSluiten", S::Knop)
                         .In("fraInstellen")
-                        .Op(840, sluitenY)
+                        .Op(sluitenX, sluitenY)
                         .Maat(1215, 555)
                         .Tekst("Sluiten")
                         .Achtergrond(0x0000FF00)

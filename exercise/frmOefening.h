@@ -45,8 +45,11 @@ public:
 
     // The rows of the settings panel fraInstellen, to be placed in a game's layout table.
     static std::vector<Besturing> InstellingenRijen(Paneel paneel);
-    // The row the practice switch "oefen wat je nog niet kent" adds to the panel, in twips.
+    // The row the practice switch "oefen wat je nog niet kent" adds to the panels with the
+    // clock, in twips.
     static constexpr int OefenRij = 840;
+    // What the panel without the clock grows to the right instead, "Sluiten" beside the switch.
+    static constexpr int OefenBreedte = 1455;
     int Nummer() const { return SpelNummer; }
 
     // The reset: the screen's load routine, also run by "Opnieuw beginnen" and "Sluiten".

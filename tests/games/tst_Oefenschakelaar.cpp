@@ -101,19 +101,22 @@ QStringList tst_Oefenschakelaar::Vragen(int nummer)
     return vragen;
 }
 
-// The panel grows by the switch's row and "Sluiten" moves down by exactly that row; every
-// other control stays where it was. The switch looks like the clock switch and starts off.
+// The panels with the clock grow by the switch's row and "Sluiten" moves down by exactly that
+// row; the others keep their height, and "Sluiten" stands beside the switch, the panel grown
+// to the right. Every other control stays where it was. The switch looks like the clock
+// switch and starts off.
 void tst_Oefenschakelaar::plaatsEnUiterlijk_data()
 {
     QTest::addColumn<int>("nummer");
     QTest::addColumn<int>("hoogte");   // the panel's height before the switch, in twips
     QTest::addColumn<int>("sluitenY"); // where "Sluiten" stood, and the switch stands now
-    QTest::newRow("spel 1") << 1 << 4455 << 3720;
-    QTest::newRow("spel 2") << 2 << 3615 << 2880;
-    QTest::newRow("spel 3") << 3 << 4575 << 3840;
-    QTest::newRow("spel 4") << 4 << 3615 << 2880;
-    QTest::newRow("spel 5") << 5 << 3615 << 2880;
-    QTest::newRow("spel 6") << 6 << 3615 << 2880;
+    QTest::addColumn<bool>("naast");   // "Sluiten" beside the switch
+    QTest::newRow("spel 1") << 1 << 4455 << 3720 << false;
+    QTest::newRow("spel 2") << 2 << 3615 << 2880 << true;
+    QTest::newRow("spel 3") << 3 << 4575 << 3840 << false;
+    QTest::newRow("spel 4") << 4 << 3615 << 2880 << true;
+    QTest::newRow("spel 5") << 5 << 3615 << 2880 << true;
+    QTest::newRow("spel 6") << 6 << 3615 << 2880 << true;
 }
 
 void tst_Oefenschakelaar::plaatsEnUiterlijk()
@@ -121,10 +124,19 @@ void tst_Oefenschakelaar::plaatsEnUiterlijk()
     QFETCH(int, nummer);
     QFETCH(int, hoogte);
     QFETCH(int, sluitenY);
+    QFETCH(bool, naast);
     Maak(nummer);
     const int rij = frmOefening::OefenRij;
-    QCOMPARE(Vind<Kader>("fraInstellen")->geometry(), QRect(32, 8, 193, (hoogte + rij) / 15));
-    QCOMPARE(Vind<QPushButton>("cmdSluiten")->geometry(), QRect(56, (sluitenY + rij) / 15, 81, 37));
+    auto* sluiten = Vind<QPushButton>("cmdSluiten");
+    if (naast) {
+        QCOMPARE(Vind<Kader>("fraInstellen")->geometry(),
+                 QRect(32, 8, (2895 + frmOefening::OefenBreedte) / 15, hoogte / 15));
+        QCOMPARE(sluiten->geometry(), QRect(2895 / 15, (sluitenY + 75) / 15, 81, 37));
+    } else {
+        QCOMPARE(Vind<Kader>("fraInstellen")->geometry(), QRect(32, 8, 193, (hoogte + rij) / 15));
+        QCOMPARE(sluiten->geometry(), QRect(56, (sluitenY + rij) / 15, 81, 37));
+    }
+    QVERIFY(Vind<Kader>("fraInstellen")->rect().contains(sluiten->geometry()));
 
     // The rest of the panel, in pixels, as it has always been.
     const QList<QPair<const char*, QPoint>> vast{
@@ -142,9 +154,12 @@ void tst_Oefenschakelaar::plaatsEnUiterlijk()
     QCOMPARE(schakelaar->geometry(), QRect(16, sluitenY / 15, 169, 48));
     QVERIFY(!schakelaar->isChecked());
     QCOMPARE(schakelaar->text().simplified(), QString("oefen wat je nog niet kent"));
-    // Inside the panel, above "Sluiten".
-    QVERIFY(schakelaar->geometry().right() < 193);
-    QVERIFY(schakelaar->geometry().bottom() < Vind<QPushButton>("cmdSluiten")->y());
+    // Inside the panel, above "Sluiten" or left of it.
+    QVERIFY(Vind<Kader>("fraInstellen")->rect().contains(schakelaar->geometry()));
+    if (naast)
+        QVERIFY(schakelaar->geometry().right() < sluiten->x());
+    else
+        QVERIFY(schakelaar->geometry().bottom() < sluiten->y());
     // Every line of its caption fits its width.
     const QFontMetrics maat(schakelaar->font());
     for (const QString& regel : schakelaar->text().split('\n'))

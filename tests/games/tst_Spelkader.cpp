@@ -36,6 +36,8 @@ private slots:
     void menu();
     void paneel_data();
     void paneel();
+    void paneelLaatDeKnoppenVrij_data();
+    void paneelLaatDeKnoppenVrij();
     void muziekItems();
     void hulpOpentHetHelpvensterVanDitSpel_data();
     void hulpOpentHetHelpvensterVanDitSpel();
@@ -188,36 +190,38 @@ void tst_Spelkader::menu()
 void tst_Spelkader::paneel_data()
 {
     QTest::addColumn<int>("nummer");
-    QTest::addColumn<int>("hoogte");
-    QTest::addColumn<int>("sluitenY");
+    QTest::addColumn<QRect>("vak");
+    QTest::addColumn<QRect>("sluiten");
     QTest::addColumn<int>("klokY");
-    QTest::newRow("spel 1") << 1 << 4455 << 3720 << 3240;
-    QTest::newRow("spel 2") << 2 << 3615 << 2880 << 0;
-    QTest::newRow("spel 3") << 3 << 4575 << 3840 << 3360;
-    QTest::newRow("spel 4") << 4 << 3615 << 2880 << 0;
-    QTest::newRow("spel 5") << 5 << 3615 << 2880 << 0;
-    QTest::newRow("spel 6") << 6 << 3615 << 2880 << 0;
+    // With the clock the practice switch's row lies above "Sluiten"; without it "Sluiten"
+    // stands beside the switch (tst_Oefenschakelaar).
+    const QRect smal(32, 8, 193, 0), breed(32, 8, 290, 241);
+    QTest::newRow("spel 1") << 1 << smal.adjusted(0, 0, 0, 5295 / 15)
+                            << QRect(56, 4560 / 15, 81, 37) << 3240;
+    QTest::newRow("spel 2") << 2 << breed << QRect(193, 197, 81, 37) << 0;
+    QTest::newRow("spel 3") << 3 << smal.adjusted(0, 0, 0, 5415 / 15)
+                            << QRect(56, 4680 / 15, 81, 37) << 3360;
+    QTest::newRow("spel 4") << 4 << breed << QRect(193, 197, 81, 37) << 0;
+    QTest::newRow("spel 5") << 5 << breed << QRect(193, 197, 81, 37) << 0;
+    QTest::newRow("spel 6") << 6 << breed << QRect(193, 197, 81, 37) << 0;
 }
 
 void tst_Spelkader::paneel()
 {
     QFETCH(int, nummer);
-    QFETCH(int, hoogte);
-    QFETCH(int, sluitenY);
+    QFETCH(QRect, vak);
+    QFETCH(QRect, sluiten);
     QFETCH(int, klokY);
     Maak(nummer);
     auto* paneel = Vind<Kader>("fraInstellen");
-    // The practice switch's row lies above "Sluiten" (tst_Oefenschakelaar).
-    hoogte += frmOefening::OefenRij;
-    sluitenY += frmOefening::OefenRij;
-    QCOMPARE(paneel->geometry(), QRect(32, 8, 193, hoogte / 15));
+    QCOMPARE(paneel->geometry(), vak);
     QCOMPARE(paneel->Titel(), QString("Instellingen"));
     QCOMPARE(paneel->Achtergrond(), QColor(255, 255, 192));
     QCOMPARE(paneel->TitelKleur(), QColor(0, 0, 192));
     // "Sluiten" draws the ordinary black of a button, not the panel's caption colour.
     QCOMPARE(Vind<QPushButton>("cmdSluiten")->palette().color(QPalette::ButtonText),
              QApplication::palette().color(QPalette::ButtonText));
-    QCOMPARE(Vind<QPushButton>("cmdSluiten")->geometry(), QRect(56, sluitenY / 15, 81, 37));
+    QCOMPARE(Vind<QPushButton>("cmdSluiten")->geometry(), sluiten);
     auto* klok = Vind<QCheckBox>("chkTijd");
     QCOMPARE(klok != nullptr, klokY != 0);
     QCOMPARE(Vind<QLabel>("Label1") != nullptr, klokY != 0);
@@ -248,6 +252,40 @@ void tst_Spelkader::paneel()
     QCOMPARE(Vind<QLabel>("lblVraag2")->text(), QString("7"));
     QCOMPARE(scherm->txtOperand, QString(":"));
     QVERIFY(Vind<QPushButton>("cmdStart")->isVisible());
+}
+
+// The open panel leaves every button of the game free where a child clicks it ("Starten" aside,
+// which it covers by design): the middle of each, and "Sluiten" lies on none of them.
+void tst_Spelkader::paneelLaatDeKnoppenVrij_data()
+{
+    QTest::addColumn<int>("nummer");
+    for (int nummer = 1; nummer <= 6; ++nummer)
+        QTest::newRow(qPrintable(QString("spel %1").arg(nummer))) << nummer;
+}
+
+void tst_Spelkader::paneelLaatDeKnoppenVrij()
+{
+    QFETCH(int, nummer);
+    Maak(nummer);
+    scherm->findChild<QAction*>("mnuInstellen")->trigger();
+    auto* paneel = Vind<Kader>("fraInstellen");
+    QVERIFY(paneel->isVisible());
+    QWidget* vlak = Ontwerpvlak(scherm);
+    const QRect sluiten(paneel->mapTo(vlak, QPoint()) + Vind<QPushButton>("cmdSluiten")->pos(),
+                        Vind<QPushButton>("cmdSluiten")->size());
+    int getoetst = 0;
+    for (QPushButton* knop : vlak->findChildren<QPushButton*>()) {
+        if (paneel->isAncestorOf(knop) || knop->objectName() == QLatin1String("cmdStart"))
+            continue;
+        const QRect vak(knop->mapTo(vlak, QPoint()), knop->size());
+        const QRect midden =
+            vak.adjusted(vak.width() / 4, vak.height() / 4, -vak.width() / 4, -vak.height() / 4);
+        QVERIFY2(!paneel->geometry().intersects(midden), qPrintable(knop->objectName()));
+        QVERIFY2(!sluiten.intersects(vak), qPrintable(knop->objectName()));
+        ++getoetst;
+    }
+    // Games 1 to 4 have "Juist ?" or "Volgende" or both; the card games none.
+    QCOMPARE(getoetst > 0, nummer <= 4);
 }
 
 // "Muziek aan / uit" and "Andere muziek" reach the music holder.
