@@ -326,7 +326,8 @@ void frmPlommel6::LegKaarten()
     for (int j = 0; j < AantalKaarten; ++j) {
         lblKaart1[j]->setText(txtKaart1[schikking.eerste[j]]);
         Tag1[j] = txtKaart2[schikking.eerste[j]];
-        lblKaart2[j]->setText(txtKaart2[schikking.tweede[j]]);
+        Waarde2[j] = txtKaart2[schikking.tweede[j]];
+        lblKaart2[j]->setText(Waarde2[j]);
     }
 }
 
@@ -453,10 +454,12 @@ void frmPlommel6::ControleerAntwoord()
     }
     Beoordeel(juist, 1);
     // Only a card of this screen can be handed on: a drag that began elsewhere carries none.
+    // The answer is the number the child chose: a green card's caption holds the whole sum.
     if (!txtIndex1.isEmpty()) {
         const int kaart = txtIndex1.toInt();
         const int getal = Kaartregels::SchikkingenSlepen()[Schikking].eerste[kaart] + 1;
-        Noteer(getal, lblKaart1[kaart]->text(), txtKeuze, txtKeuze2, juist, VorigeZet);
+        const QString gekozen = Waarde2[std::size_t(txtIndex2.toInt())];
+        Noteer(getal, lblKaart1[kaart]->text(), txtKeuze, gekozen, juist, VorigeZet);
     }
     VorigeZet = diensten.tijd.Nu();
     TelBeurt();

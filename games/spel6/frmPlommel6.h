@@ -122,6 +122,8 @@ private:
     int Doel = -1;
     // The tag of each question card: the answer of its question.
     std::array<QString, 10> Tag1;
+    // The answer each answer card stands for, yellow or green.
+    std::array<QString, 10> Waarde2;
     Sleper Slepen = &frmPlommel6::SleepMetQt;
     // The picture of the card being dragged, and where the child took it.
     Beeld* Sleepkaart = nullptr;

@@ -632,7 +632,8 @@ void tst_frmPlommel6::laatsteDropLaatNietsAchter()
 }
 
 // Every drop on an answer card is handed on once: the dragged question with the card it
-// landed on, the time counted from the start of the game or the drop before. A drop beside
+// landed on, the time counted from the start of the game or the drop before. A drop on a
+// green card is a wrong turn whose answer is the number that card stands for. A drop beside
 // the cards hands on nothing and does not start the time again.
 void tst_frmPlommel6::elkeDropGaatDoorMetZijnTijd()
 {
@@ -653,7 +654,7 @@ void tst_frmPlommel6::elkeDropGaatDoorMetZijnTijd()
         (QStringList{
             R"(spel 6, maal, tafel 5, getal 3, "3 x 5", oplossing "15", antwoord "20", fout, 3000 ms)",
             R"(spel 6, maal, tafel 5, getal 5, "5 x 5", oplossing "25", antwoord "25", juist, 5000 ms)",
-            R"(spel 6, maal, tafel 5, getal 7, "7 x 5", oplossing "35", antwoord "5 x 5 = 25", fout, 1000 ms)",
+            R"(spel 6, maal, tafel 5, getal 7, "7 x 5", oplossing "35", antwoord "25", fout, 1000 ms)",
         }));
 }
 
