@@ -29,6 +29,15 @@ public:
     // The whole balloon stands above the cover.
     bool BovenDeDekking() const { return HuidigeTop + Hoogte <= StartTop; }
 
+    // The design stands in the middle of a window that may be larger: the window shows the
+    // design's rows from `boven` to `onder` (twips, in the design's coordinates; `boven` 0 or
+    // less, `onder` the window's lower edge). The flight is drawn stretched over that
+    // height, in the same steps: from under the window's lower edge to above its top, as it
+    // was when the design filled the window; in a window no larger, exactly as counted.
+    static int Getekend(int top, int boven, int onder);
+    // The cover's top in such a window: at the window's lower edge, or lower.
+    static int Dekking(int onder) { return onder > StartTop ? onder : StartTop; }
+
 private:
     int HuidigeTop = StartTop;
 };

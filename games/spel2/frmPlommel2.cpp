@@ -84,6 +84,9 @@ frmPlommel2::frmPlommel2(const Diensten& d, QWidget* ouder)
     // The cover is the screen's background at its place, whatever the window shows there.
     Vlak->ToonAchtergrondIn(Vind<QWidget>("picVerbergen"));
     picBallon = VindReeks<Beeld>("picBallon", AantalBallonnen);
+    picVerbergen = Vind<QWidget>("picVerbergen");
+    // The flight's height follows the window's.
+    picVerbergen->parentWidget()->installEventFilter(this);
     lblBallon = VindReeks<Etiket>("lblBallon", AantalBallonnen);
     // "hoeveel is" and the question lie above the balloons, which rise right through them
     // while the child must choose, with a rim that keeps them readable on any balloon; a
@@ -124,8 +127,17 @@ void frmPlommel2::TimersUit()
     tmrBallon.stop();
 }
 
+bool frmPlommel2::eventFilter(QObject* object, QEvent* gebeurtenis)
+{
+    if (object == picVerbergen->parentWidget() &&
+        (gebeurtenis->type() == QEvent::Resize || gebeurtenis->type() == QEvent::Move))
+        PlaatsBallonnen();
+    return frmKeuzereeks::eventFilter(object, gebeurtenis);
+}
+
 void frmPlommel2::StukkenVertrekken()
 {
+    PlaatsBallonnen();
     tmrBallon.start();
     for (Beeld* ballon : picBallon)
         ballon->show();
@@ -138,21 +150,41 @@ void frmPlommel2::StukkenTerug()
     PlaatsBallonnen();
 }
 
+std::pair<int, int> frmPlommel2::Venstergrens() const
+{
+    // The design area reaches the window's lower edge; above it, the band the centring left.
+    const QWidget* vlak = picVerbergen->parentWidget();
+    return {-vlak->y() * Kleuren::TwipsPerPixel, vlak->height() * Kleuren::TwipsPerPixel};
+}
+
+int frmPlommel2::GetekendeTop() const
+{
+    const auto [boven, onder] = Venstergrens();
+    return Ballonvlucht::Getekend(Vlucht.Top(), boven, onder);
+}
+
+int frmPlommel2::DekkingTop() const
+{
+    return Ballonvlucht::Dekking(Venstergrens().second);
+}
+
 void frmPlommel2::PlaatsBallonnen()
 {
+    Opmaak::Plaats(picVerbergen, 120, DekkingTop());
+    const int top = GetekendeTop();
     for (int i = 0; i < AantalBallonnen; ++i)
-        Opmaak::Plaats(picBallon[i], Ballonnen[i].links, Vlucht.Top());
+        Opmaak::Plaats(picBallon[i], Ballonnen[i].links, top);
 }
 
 bool frmPlommel2::KanKiezen(int) const
 {
     // Out of the cover, as far as a click can reach it.
-    return Vlucht.Top() < Ballonvlucht::StartTop;
+    return GetekendeTop() < DekkingTop();
 }
 
 bool frmPlommel2::GetalTeZien(int plaats) const
 {
-    return Vlucht.Top() + Ballonnen[plaats].getalY < Ballonvlucht::StartTop;
+    return GetekendeTop() + Ballonnen[plaats].getalY < DekkingTop();
 }
 
 QString frmPlommel2::Stuknaam(int plaats) const

@@ -26,6 +26,7 @@ protected:
     void TimersUit() override;
     void StukkenVertrekken() override;
     void StukkenTerug() override;
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
     bool KanKiezen(int plaats) const override;
     bool GetalTeZien(int plaats) const override;
     QString Stuknaam(int plaats) const override;
@@ -33,8 +34,14 @@ protected:
 private:
     // Every balloon at the flight's height; the numbers ride along inside them.
     void PlaatsBallonnen();
+    // The rows of the design the window shows, top and bottom, in twips.
+    std::pair<int, int> Venstergrens() const;
+    // The balloons' top as drawn, and the cover's, in twips.
+    int GetekendeTop() const;
+    int DekkingTop() const;
 
     Ballonvlucht Vlucht;
     std::vector<Beeld*> picBallon;
+    QWidget* picVerbergen = nullptr;
     std::vector<Etiket*> lblBallon;
 };

@@ -9,6 +9,8 @@ private slots:
     void vierennegentigStappenTotHetEinde();
     void naVierentwintigStappenBovenDeDekking();
     void naarStartBegintOpnieuw();
+    void getekendInHetVenster_data();
+    void getekendInHetVenster();
 };
 
 // From 8400 the balloons reach -2880 exactly at the 94th step (28.2 s), and not before;
@@ -54,6 +56,41 @@ void tst_Ballonvlucht::naarStartBegintOpnieuw()
     while (!vlucht.Stap())
         ++stappen;
     QCOMPARE(stappen, 94);
+}
+
+// The flight as a window shows it, the design in its middle: from its lower edge (or the
+// design's cover, where that lies lower) to above its top, in the counted steps.
+void tst_Ballonvlucht::getekendInHetVenster_data()
+{
+    QTest::addColumn<int>("boven");
+    QTest::addColumn<int>("onder");
+    QTest::addColumn<int>("begin");
+    QTest::addColumn<int>("eind");
+    QTest::newRow("het ontwerp vult het venster") << 0 << 8400 << 8400 << -2880;
+    QTest::newRow("venster lager dan het ontwerp") << 0 << 8100 << 8400 << -2880;
+    QTest::newRow("38 px meer onderaan") << 0 << 8970 << 8970 << -2880;
+    QTest::newRow("ook een rand bovenaan") << -1500 << 9900 << 9900 << -4380;
+}
+
+void tst_Ballonvlucht::getekendInHetVenster()
+{
+    QFETCH(int, boven);
+    QFETCH(int, onder);
+    QFETCH(int, begin);
+    QFETCH(int, eind);
+    Ballonvlucht vlucht;
+    QCOMPARE(Ballonvlucht::Getekend(vlucht.Top(), boven, onder), begin);
+    QCOMPARE(Ballonvlucht::Dekking(onder), begin);
+    int vorige = begin;
+    bool klaar = false;
+    while (!klaar) {
+        klaar = vlucht.Stap();
+        const int nu = Ballonvlucht::Getekend(vlucht.Top(), boven, onder);
+        QVERIFY(vorige - nu >= Ballonvlucht::StapTwips - 1);
+        vorige = nu;
+    }
+    QCOMPARE(vorige, eind);
+    QVERIFY(eind + Ballonvlucht::Hoogte < boven);
 }
 
 QTEST_APPLESS_MAIN(tst_Ballonvlucht)

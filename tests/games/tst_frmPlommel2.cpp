@@ -3,8 +3,10 @@
 #include "Tekenmeter.h"
 #include "basis/Beeld.h"
 #include "basis/Etiket.h"
+#include "basis/Kleuren.h"
 #include "exercise/Gezicht.h"
 #include "exercise/Ogen.h"
+#include "games/spel2/Ballonvlucht.h"
 #include "games/spel2/frmPlommel2.h"
 
 #include <QAction>
@@ -18,13 +20,6 @@
 
 using Effect = Geluid::Effect;
 using Icoon = Meldingen::Icoon;
-
-namespace
-{
-
-constexpr int StartY = 8400 / 15; // a balloon's top behind the cover, in pixels
-
-} // namespace
 
 class tst_frmPlommel2 : public QObject
 {
@@ -40,6 +35,8 @@ private slots:
     void kandidatenOpHunPlaats_data();
     void kandidatenOpHunPlaats();
     void deDekkingLigtBovenDeBallonnen();
+    void ballonnenKomenVanOnderHetVenster_data();
+    void ballonnenKomenVanOnderHetVenster();
     void weggevlogenTeltNiets();
     void instellingenBevriezenDeBallonnen();
     void opnieuwTijdensDeVlucht();
@@ -59,6 +56,19 @@ private:
     void Start();
     void Volgende();
     void Vlieg(int stappen);
+    // A balloon's top after that many steps, in pixels, as the window shows the flight
+    // (Ballonvlucht::Getekend), and the cover's.
+    int Hoogte(int stappen) const
+    {
+        const QWidget* vlak = Ontwerpvlak(scherm);
+        return Kleuren::NaarPixels(
+            Ballonvlucht::Getekend(Ballonvlucht::StartTop - stappen * Ballonvlucht::StapTwips,
+                                   -vlak->y() * 15, vlak->height() * 15));
+    }
+    int Dekking() const
+    {
+        return Kleuren::NaarPixels(Ballonvlucht::Dekking(Ontwerpvlak(scherm)->height() * 15));
+    }
     // The screen as it is drawn, in the coordinates of its client area.
     // Part `deel` of the design area as the screen shows it, the background included.
     QImage Teken(const QRect& deel)
@@ -182,7 +192,7 @@ void tst_frmPlommel2::volledigeReeks()
                       "cmdVolgende", "cmdStart", "img01"})
         QVERIFY2(Vind<QWidget>(naam)->isHidden(), naam);
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Ballon(i)->y(), StartY);
+        QCOMPARE(Ballon(i)->y(), Hoogte(0));
     QVERIFY(!scherm->tmrBallon.isActive());
 }
 
@@ -213,7 +223,7 @@ void tst_frmPlommel2::klikOpBallonOfGetal()
     QCOMPARE(scherm->tmrBallon.interval(), 300);
     Vlieg(40);
     const int hoogte = Ballon(plaats)->y();
-    QCOMPARE(hoogte, StartY - 40 * 8);
+    QCOMPARE(hoogte, Hoogte(40));
     QTest::mouseClick(opHetGetal ? static_cast<QWidget*>(Getal(plaats)) : Ballon(plaats),
                       Qt::LeftButton);
 
@@ -232,14 +242,16 @@ void tst_frmPlommel2::klikOpBallonOfGetal()
     QVERIFY(Vind<QPushButton>("cmdVolgende")->isEnabled());
     QVERIFY(!scherm->tmrBallon.isActive());
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(Ballon(i)->y(), StartY);
+        QCOMPARE(Ballon(i)->y(), Hoogte(0));
         QVERIFY(Ballon(i)->isVisible());
     }
-    // Behind the cover they can't be clicked again for this question.
+    // Below the window's lower edge they can't be clicked again for this question: a click
+    // on the window's last row above them reaches none.
     QWidget* vlak = Ontwerpvlak(scherm);
-    const QPoint midden = Ballon(plaats)->geometry().center();
-    QCOMPARE(vlak->childAt(midden), Vind<QWidget>("picVerbergen"));
-    QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {}, vlak->mapTo(scherm, midden));
+    QVERIFY(Ballon(plaats)->y() >= vlak->height());
+    const QPoint onderaan(Ballon(plaats)->geometry().center().x(), vlak->height() - 1);
+    QVERIFY(!qobject_cast<Beeld*>(vlak->childAt(onderaan)));
+    QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {}, vlak->mapTo(scherm, onderaan));
     QCOMPARE(Vind<QTreeWidget>("lstOefeningen")->topLevelItemCount(), 1);
 }
 
@@ -291,25 +303,26 @@ void tst_frmPlommel2::kandidatenOpHunPlaats()
     QCOMPARE(Resultaatrij(scherm, 0).value(3), score);
 }
 
-// The cover lies above the balloons: at their start they are hidden, after 24 steps a
-// balloon stands wholly above it, and the end test comes at the 94th step.
+// The cover lies above the balloons, at the window's lower edge or below it: at their start
+// they are hidden; they come into view from below the window's edge as they climb, and the
+// end test comes at the 94th step, with the balloons above the window's top.
 void tst_frmPlommel2::deDekkingLigtBovenDeBallonnen()
 {
     Vraag(7, 2);
     Start();
     QWidget* vlak = Ontwerpvlak(scherm);
     auto* dekking = Vind<QWidget>("picVerbergen");
-    QCOMPARE(dekking->geometry(), QRect(8, 560, 785, 185));
+    QCOMPARE(dekking->geometry(), QRect(8, Dekking(), 785, 185));
+    QVERIFY(Dekking() >= vlak->height());
     for (int i = 0; i < 5; ++i) {
         QVERIFY(Ballon(i)->isVisible());
         QCOMPARE(Ballon(i)->geometry(),
-                 QRect(QPoint((120 + 2400 * i) / 15, StartY), QSize(145, 185)));
-        QCOMPARE(vlak->childAt(Ballon(i)->geometry().center()), dekking);
+                 QRect(QPoint((120 + 2400 * i) / 15, Hoogte(0)), QSize(145, 185)));
+        QVERIFY(Ballon(i)->y() >= vlak->height());
     }
-    Vlieg(23);
-    QCOMPARE(vlak->childAt(Ballon(0)->x() + 5, Ballon(0)->geometry().bottom()), dekking);
-    Vlieg(1);
-    QCOMPARE(Ballon(0)->geometry().bottom(), 368 + 184);
+    Vlieg(24);
+    QCOMPARE(Ballon(0)->y(), Hoogte(24));
+    QVERIFY(Ballon(0)->geometry().bottom() < vlak->height());
     QCOMPARE(vlak->childAt(Ballon(0)->x() + 5, Ballon(0)->geometry().bottom()), Ballon(0));
     // The numbers ride inside their balloons, at each balloon's own place.
     QCOMPARE(Getal(1)->parentWidget(), Ballon(1));
@@ -318,9 +331,52 @@ void tst_frmPlommel2::deDekkingLigtBovenDeBallonnen()
     QVERIFY(scherm->tmrBallon.isActive());
     QCOMPARE(Vind<QTreeWidget>("lstOefeningen")->topLevelItemCount(), 0);
     QVERIFY(Vind<QPushButton>("cmdVolgende")->isHidden());
+    QVERIFY(Hoogte(94) + 185 <= -vlak->y());
     Vlieg(1);
     QVERIFY(!scherm->tmrBallon.isActive());
     QVERIFY(Vind<QPushButton>("cmdVolgende")->isVisible());
+}
+
+// At every size of the window, the design in its middle: the balloons start wholly below the
+// window's lower edge and come up through it, every step upwards and at least the design's
+// step, and leave above the window's top at the 94th step; a window no larger than the
+// design shows the flight as counted.
+void tst_frmPlommel2::ballonnenKomenVanOnderHetVenster_data()
+{
+    QTest::addColumn<QSize>("venster");
+    QTest::newRow("ontwerpmaat") << QSize(800, 600);
+    QTest::newRow("1366 x 768") << QSize(1067, 580);
+    QTest::newRow("1920 x 1080") << QSize(1090, 590);
+    QTest::newRow("hoog") << QSize(1280, 900);
+}
+
+void tst_frmPlommel2::ballonnenKomenVanOnderHetVenster()
+{
+    QFETCH(QSize, venster);
+    scherm->resize(venster);
+    QApplication::processEvents();
+    Vraag(7, 2);
+    Start();
+    QWidget* vlak = Ontwerpvlak(scherm);
+    const int onder = vlak->height();
+    const int boven = -vlak->y();
+    QVERIFY(Ballon(2)->y() >= std::max(onder, 560));
+    QVERIFY(Vind<QWidget>("picVerbergen")->y() >= std::min(Ballon(2)->y(), onder));
+    int vorige = Ballon(2)->y();
+    for (int stap = 1; stap < 94; ++stap) {
+        Vlieg(1);
+        const int nu = Ballon(2)->y();
+        QVERIFY2(vorige - nu >= 7, qPrintable(QString("step %1").arg(stap)));
+        if (onder * 15 <= Ballonvlucht::StartTop && boven == 0)
+            QCOMPARE(nu, (Ballonvlucht::StartTop - stap * Ballonvlucht::StapTwips) / 15);
+        vorige = nu;
+    }
+    // The 94th step ends the flight above the window's top, and the question.
+    QVERIFY(vorige - Hoogte(94) >= 7);
+    QVERIFY(Hoogte(94) + 185 <= boven);
+    QVERIFY(scherm->tmrBallon.isActive());
+    Vlieg(1);
+    QVERIFY(!scherm->tmrBallon.isActive());
 }
 
 // Flown away: only "Volgende"; no row, no mark, no sound, no solution line, the count
@@ -341,7 +397,7 @@ void tst_frmPlommel2::weggevlogenTeltNiets()
     QCOMPARE(Vind<QLabel>("lblVraag")->text(), QString("7 x 5"));
     QVERIFY(Vind<QPushButton>("cmdVolgende")->isVisible());
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(Ballon(i)->y(), StartY);
+        QCOMPARE(Ballon(i)->y(), Hoogte(0));
     // Enter, as in the typed game, is "Volgende" while that is shown.
     Vraag(3, 1);
     QTest::keyClick(scherm, Qt::Key_Return);
@@ -360,7 +416,7 @@ void tst_frmPlommel2::instellingenBevriezenDeBallonnen()
     scherm->findChild<QAction*>("mnuInstellen")->trigger();
     QVERIFY(Vind<QWidget>("fraInstellen")->isVisible());
     QVERIFY(!scherm->tmrBallon.isActive());
-    const int hoogte = StartY - 30 * 8;
+    const int hoogte = Hoogte(30);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(Ballon(i)->y(), hoogte);
         QVERIFY(Ballon(i)->isVisible());
@@ -369,7 +425,7 @@ void tst_frmPlommel2::instellingenBevriezenDeBallonnen()
     const QPoint plek = Ballon(3)->mapTo(scherm, QPoint(20, 20));
     QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {}, plek);
     QCOMPARE(Resultaatrij(scherm, 0), (QStringList{"7 x 5", "35", "35", "1"}));
-    QCOMPARE(Ballon(3)->y(), StartY);
+    QCOMPARE(Ballon(3)->y(), Hoogte(0));
 
     QTest::mouseClick(Vind<QPushButton>("cmdSluiten"), Qt::LeftButton);
     QCOMPARE(scherm->AantalGemaakt, 0);
@@ -401,7 +457,7 @@ void tst_frmPlommel2::opnieuwTijdensDeVlucht()
         QVERIFY2(Vind<QWidget>(naam)->isHidden(), naam);
     for (int i = 0; i < 5; ++i) {
         QVERIFY(Ballon(i)->isHidden());
-        QCOMPARE(Ballon(i)->y(), StartY);
+        QCOMPARE(Ballon(i)->y(), Hoogte(0));
     }
     Vraag(4, 0);
     Start();
@@ -471,13 +527,15 @@ void tst_frmPlommel2::eenBallonToontAlleenZijnBallon()
 {
     Vraag(7, 2);
     Start();
-    auto* dekking = Vind<QWidget>("picVerbergen");
-    // As far as the window shows it.
-    const QImage dek = Teken(dekking->geometry() & QRect(QPoint(), Ontwerpvlak(scherm)->size()));
-    QCOMPARE(dek.pixelColor(0, 0), QColor(0xE0, 0xE0, 0xE0));
-    for (int y = 0; y < dek.height(); ++y)
-        for (int x = 0; x < dek.width(); ++x)
-            QVERIFY(dek.pixel(x, y) == dek.pixel(0, 0));
+    // At their start nothing of them shows: the band above the window's lower edge where
+    // they come up looks the same without them.
+    const QRect band(8, Ontwerpvlak(scherm)->height() - 185, 785, 185);
+    const QImage dek = Teken(band);
+    for (int i = 0; i < 5; ++i)
+        Ballon(i)->hide();
+    QCOMPARE(Teken(band), dek);
+    for (int i = 0; i < 5; ++i)
+        Ballon(i)->show();
 
     Vlieg(40);
     QRect vakken;
