@@ -12,6 +12,8 @@ PAKKETTEN=(
     qt6-base-dev libxcb1-dev libxcb-randr0-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fontconfig
+    # Qt's own texts (file dialog, standard buttons, context menus) in Dutch.
+    qt6-translations-l10n
     # The progress store and its overview; Qt Charts needs the OpenGL development files,
     # which its package does not pull in.
     qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql

@@ -2,6 +2,7 @@
 
 #include "basis/Focusrand.h"
 #include "basis/Kinderstijl.h"
+#include "basis/Qtvertaling.h"
 #include "basis/Schaal.h"
 #include "basis/X11Kleurentabel.h"
 
@@ -13,6 +14,7 @@ std::unique_ptr<QApplication> Programmastart::MaakToepassing(int& argc, char** a
     X11Kleurentabel::Installeer(toepassing.get());
     Focusrand::Installeer(toepassing.get());
     QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
+    Qtvertaling::Installeer(toepassing.get());
     QApplication::setStyle(new Kinderstijl);
     return toepassing;
 }

@@ -1,5 +1,6 @@
 #include "voortgang/Voortgangsexport.h"
 
+#include "voortgang/Nederlands.h"
 #include "voortgang/Voortgangslezer.h"
 
 #include <QSaveFile>
@@ -9,7 +10,8 @@ bool Voortgangsexport::NaarBestand(const Opslaginstellingen& instellingen, const
 {
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly)) {
-        fout = QStringLiteral("%1 kan niet geschreven worden: %2").arg(pad, bestand.errorString());
+        fout = QStringLiteral("%1 kan niet geschreven worden: %2")
+                   .arg(pad, Nederlands::Bestandsfout(pad, bestand.error()));
         return false;
     }
     Voortgangslezer lezer(instellingen);
@@ -20,7 +22,8 @@ bool Voortgangsexport::NaarBestand(const Opslaginstellingen& instellingen, const
         return false;
     }
     if (!bestand.commit()) {
-        fout = QStringLiteral("%1 kan niet geschreven worden: %2").arg(pad, bestand.errorString());
+        fout = QStringLiteral("%1 kan niet geschreven worden: %2")
+                   .arg(pad, Nederlands::Bestandsfout(pad, bestand.error()));
         return false;
     }
     return true;

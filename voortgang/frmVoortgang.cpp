@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -74,8 +75,10 @@ frmVoortgang::Vragen frmVoortgang::GewoneVragen()
         return vraag.clickedButton() == ja;
     };
     vragen.KiesBestand = [](QWidget* ouder, const QString& voorstel) {
-        return QFileDialog::getSaveFileName(ouder, QStringLiteral("Exporteren naar CSV"), voorstel,
-                                            QStringLiteral("CSV-bestanden (*.csv)"));
+        const std::unique_ptr<QFileDialog> venster(Opslagvenster(ouder, voorstel));
+        if (venster->exec() != QDialog::Accepted || venster->selectedFiles().isEmpty())
+            return QString();
+        return venster->selectedFiles().first();
     };
     vragen.Meld = [](QWidget* ouder, const QString& tekst) {
         QMessageBox melding(QMessageBox::Information, QStringLiteral("Voortgang"), tekst,
@@ -84,6 +87,18 @@ frmVoortgang::Vragen frmVoortgang::GewoneVragen()
         melding.exec();
     };
     return vragen;
+}
+
+QFileDialog* frmVoortgang::Opslagvenster(QWidget* ouder, const QString& voorstel)
+{
+    auto* venster = new QFileDialog(ouder, QStringLiteral("Exporteren naar CSV"),
+                                    QFileInfo(voorstel).absolutePath(),
+                                    QStringLiteral("CSV-bestanden (*.csv)"));
+    venster->setAcceptMode(QFileDialog::AcceptSave);
+    venster->setFileMode(QFileDialog::AnyFile);
+    venster->setDefaultSuffix(QStringLiteral("csv"));
+    venster->selectFile(voorstel);
+    return venster;
 }
 
 frmVoortgang::frmVoortgang(const Opslaginstellingen& instellingen, QWidget* ouder)

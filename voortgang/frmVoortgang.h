@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -34,6 +35,8 @@ public:
         std::function<void(QWidget*, const QString& tekst)> Meld;
     };
     static Vragen GewoneVragen();
+    // The dialog in which the export's file is chosen; the caller owns it.
+    static QFileDialog* Opslagvenster(QWidget* ouder, const QString& voorstel);
 
     explicit frmVoortgang(const Opslaginstellingen& instellingen, QWidget* ouder = nullptr);
     frmVoortgang(const Opslaginstellingen& instellingen, Vragen vragen, QWidget* ouder = nullptr);

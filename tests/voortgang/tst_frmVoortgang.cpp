@@ -1,4 +1,5 @@
 #include "Testopslag.h"
+#include "basis/Qtvertaling.h"
 #include "basis/Schaal.h"
 #include "leren/Leermodel.h"
 #include "voortgang/Asverdeling.h"
@@ -12,8 +13,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,6 +55,7 @@ private slots:
     void heelOpElkScherm();
     void grafiekZonderAntwoordenIsLeeg();
     void tijdasMetVerschillendeLabels();
+    void qtsEigenTekstenInHetNederlands();
 
 private:
     template <class W> W* Vind(const char* naam) const
@@ -502,6 +508,35 @@ void tst_frmVoortgang::tijdasMetVerschillendeLabels()
     QCOMPARE(seconden->tickCount(), regel.Streepjes);
     QCOMPARE(seconden->labelFormat(), regel.Opmaak);
     QCOMPARE(regel.Labels(), (QStringList{"0 s", "1 s", "2 s", "3 s"}));
+}
+
+// Qt's own texts read Dutch: the buttons of the export's save dialog, a message box's OK
+// and the context menu of a text box.
+void tst_frmVoortgang::qtsEigenTekstenInHetNederlands()
+{
+    QVERIFY(Qtvertaling::Installeer(qApp));
+    const std::unique_ptr<QFileDialog> venster(
+        frmVoortgang::Opslagvenster(nullptr, QDir::temp().filePath("voortgang.csv")));
+    venster->setOption(QFileDialog::DontUseNativeDialog);
+    venster->show();
+    auto* knoppen = venster->findChild<QDialogButtonBox*>();
+    QVERIFY(knoppen);
+    QStringList teksten;
+    for (QAbstractButton* knop : knoppen->buttons())
+        teksten << knop->text().remove(QLatin1Char('&'));
+    teksten.sort();
+    QCOMPARE(teksten, (QStringList{"Annuleren", "Opslaan"}));
+    venster->close();
+
+    QMessageBox melding(QMessageBox::Information, "Voortgang", "tekst", QMessageBox::Cancel);
+    QCOMPARE(melding.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
+             QString("Annuleren"));
+    QLineEdit naam;
+    const std::unique_ptr<QMenu> menu(naam.createStandardContextMenu());
+    QStringList acties;
+    for (QAction* actie : menu->actions())
+        acties << actie->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+    QVERIFY2(acties.contains("Plakken"), qPrintable(acties.join(", ")));
 }
 
 QTEST_MAIN(tst_frmVoortgang)
