@@ -1,5 +1,6 @@
 #include "leren/Leermodel.h"
 
+#include "leren/Antwoordtijd.h"
 #include "leren/Scoringsregel.h"
 
 #include <algorithm>
@@ -70,12 +71,17 @@ bool Leermodel::Verwerk(const Antwoordrecord& antwoord, qint64 momentMs)
     Schatter& vaardigheid = Vaardigheden[soort][antwoord.Tafel - 1];
     Schatter& moeilijkheid = Moeilijkheden[soort][antwoord.Tafel - 1][antwoord.Getal - 1];
 
-    // The clock running out is an answer at the limit: it scores nothing.
-    const double seconden = antwoord.TijdOp ? Tijdgrens : antwoord.DuurMs / 1000.0;
-    const double score = Scoringsregel::Score(antwoord.Juist && !antwoord.TijdOp, seconden,
-                                              Tijdgrens, Discriminatie);
+    // The clock running out is an answer at the limit: it scores nothing. An answer whose
+    // time is no recall time (Antwoordtijd) scores what its rightness scores on average.
     const double delta = vaardigheid.Waarde - moeilijkheid.Waarde;
     const double verwacht = Scoringsregel::VerwachteScore(delta, Discriminatie * Tijdgrens);
+    const std::optional<qint64> tijd = Antwoordtijd::Herinneringstijd(antwoord);
+    const bool juist = antwoord.Juist && !antwoord.TijdOp;
+    const double score =
+        antwoord.TijdOp || tijd
+            ? Scoringsregel::Score(juist, antwoord.TijdOp ? Tijdgrens : *tijd / 1000.0, Tijdgrens,
+                                   Discriminatie)
+            : Scoringsregel::VerwachteScoreBij(juist, delta, Discriminatie * Tijdgrens);
 
     const double gewichtVaardigheid = Stap(vaardigheid, momentMs, true);
     const double gewichtMoeilijkheid = Stap(moeilijkheid, momentMs, false);

@@ -23,6 +23,16 @@ double Scoringsregel::VerwachteScore(double delta, double ad)
     return ad / std::tanh(x) - 1.0 / delta;
 }
 
+double Scoringsregel::VerwachteScoreBij(bool juist, double delta, double ad)
+{
+    const double x = ad * delta;
+    // Near 0: +-a d / 2 + a d x / 12.
+    if (std::abs(x) < 1e-6)
+        return (juist ? ad / 2 : -ad / 2) + ad * x / 12;
+    // Right: S on [0, a d] with density exp(delta S); wrong: on [-a d, 0].
+    return juist ? -ad / std::expm1(-x) - 1.0 / delta : ad / std::expm1(x) - 1.0 / delta;
+}
+
 double Scoringsregel::KansJuistBinnen(double delta, double ad, double deel)
 {
     const double x = ad * delta;

@@ -19,6 +19,12 @@ public:
     // delta = 0 and tends to +-a d far from it.
     static double VerwachteScore(double delta, double ad);
 
+    // E(S | x): the score a right (or wrong) answer gets on average, over its time, under the
+    // same density; E(S) = P(x = 1) E(S | 1) + P(x = 0) E(S | 0). It stands in for the score of
+    // an answer whose time says nothing of recall, so that only right or wrong moves the
+    // estimate.
+    static double VerwachteScoreBij(bool juist, double delta, double ad);
+
     // The chance of a right answer given within the share `deel` (0 .. 1) of the limit:
     // P(x = 1) times P(t <= deel * d | x = 1), the second a truncated exponential.
     static double KansJuistBinnen(double delta, double ad, double deel);

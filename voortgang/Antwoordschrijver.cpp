@@ -1,5 +1,8 @@
 #include "voortgang/Antwoordschrijver.h"
 
+#include "leren/Antwoordtijd.h"
+#include "voortgang/Somstand.h"
+
 #include "voortgang/Kindnaam.h"
 #include "voortgang/Opslagverbinding.h"
 #include "voortgang/Sqlopdracht.h"
@@ -12,6 +15,14 @@ using Sqlopdracht::Voer;
 
 namespace
 {
+
+// One of a sum's last answers as the overview reads it (Somstand::Laatste).
+qint64 Somwaarde(const Antwoordrecord& r)
+{
+    if (!r.Juist)
+        return Somstand::Fout;
+    return Antwoordtijd::Herinneringstijd(r).value_or(Somstand::JuistZonderTijd);
+}
 
 bool Bereid(QSqlQuery& opdracht, const QString& sql, QSqlError& fout)
 {
@@ -104,13 +115,8 @@ bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
         goed = Voer(antwoord, fout);
         if (!goed)
             break;
-        const QVariantList somwaarden{*kind,
-                                      Soort(r),
-                                      r.Tafel,
-                                      r.Getal,
-                                      r.Juist ? 1 : 0,
-                                      a.TijdstipMs,
-                                      r.Juist ? r.DuurMs : qint64(-1)};
+        const QVariantList somwaarden{*kind,           Soort(r),     r.Tafel,     r.Getal,
+                                      r.Juist ? 1 : 0, a.TijdstipMs, Somwaarde(r)};
         for (const QVariant& w : somwaarden)
             som.addBindValue(w);
         goed = Voer(som, fout);

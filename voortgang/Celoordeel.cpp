@@ -12,6 +12,18 @@ QList<qint64> Celoordeel::JuisteTijden(const QList<qint64>& laatste)
     return tijden;
 }
 
+int Celoordeel::AantalJuist(const QList<qint64>& laatste)
+{
+    return int(std::count_if(laatste.begin(), laatste.end(),
+                             [](qint64 t) { return t >= 0 || t == Somstand::JuistZonderTijd; }));
+}
+
+bool Celoordeel::FoutOfTraag(const QList<qint64>& laatste)
+{
+    return std::any_of(laatste.begin(), laatste.end(),
+                       [](qint64 t) { return t == Somstand::Fout || t >= VlugMs; });
+}
+
 std::optional<qint64> Celoordeel::Mediaan(QList<qint64> tijden)
 {
     if (tijden.isEmpty())
@@ -25,10 +37,11 @@ Celoordeel::Toestand Celoordeel::Oordeel(const QList<qint64>& laatste)
 {
     if (laatste.isEmpty())
         return Toestand::NietGevraagd;
-    const QList<qint64> juist = JuisteTijden(laatste);
-    if (juist.size() * 5 < laatste.size() * 4)
+    if (AantalJuist(laatste) * 5 < laatste.size() * 4)
         return Toestand::VaakFout;
-    return *Mediaan(juist) < VlugMs ? Toestand::Vlug : Toestand::Traag;
+    // Right answers without a recall time show nothing of speed: not quick.
+    const std::optional<qint64> mediaan = Mediaan(JuisteTijden(laatste));
+    return mediaan && *mediaan < VlugMs ? Toestand::Vlug : Toestand::Traag;
 }
 
 QList<Somstand> Celoordeel::Zwakste(const QList<Somstand>& sommen, int hoeveel)
@@ -40,11 +53,11 @@ QList<Somstand> Celoordeel::Zwakste(const QList<Somstand>& sommen, int hoeveel)
     };
     std::vector<Plaats> gevraagd;
     for (const Somstand& s : sommen) {
-        if (s.Laatste.isEmpty())
+        if (!FoutOfTraag(s.Laatste))
             continue;
-        const QList<qint64> juist = JuisteTijden(s.Laatste);
-        gevraagd.push_back({double(juist.size()) / double(s.Laatste.size()),
-                            Mediaan(juist).value_or(std::numeric_limits<qint64>::max()), &s});
+        gevraagd.push_back(
+            {double(AantalJuist(s.Laatste)) / double(s.Laatste.size()),
+             Mediaan(JuisteTijden(s.Laatste)).value_or(std::numeric_limits<qint64>::max()), &s});
     }
     std::stable_sort(gevraagd.begin(), gevraagd.end(), [](const Plaats& a, const Plaats& b) {
         if (a.deelJuist != b.deelJuist)

@@ -14,8 +14,11 @@ struct Somstand {
     qint64 Juist = 0;  // how often right
     qint64 LaatstMs = 0;
     // The last answers, newest first: the time in ms of a right one, -1 for a wrong one
-    // (the clock's running out included). For the class, each child's last ones.
+    // (the clock's running out included), JuistZonderTijd for a right one whose time is no
+    // recall time (leren/Antwoordtijd). For the class, each child's last ones.
     QList<qint64> Laatste;
+    static constexpr qint64 Fout = -1;
+    static constexpr qint64 JuistZonderTijd = -2;
 
     // The sum as a game shows it: "7 x 5", "35 : 5".
     QString Vraag() const

@@ -96,8 +96,9 @@ QString Tafelrooster::Uitleg(const Somstand& som, const Leermodel* model)
                   .arg(som.Juist)
                   .arg(qRound(100.0 * double(som.Juist) / double(som.Aantal)));
     const QList<qint64> juist = Celoordeel::JuisteTijden(som.Laatste);
-    QString laatste =
-        QStringLiteral("de laatste %1 keer: %2 juist").arg(som.Laatste.size()).arg(juist.size());
+    QString laatste = QStringLiteral("de laatste %1 keer: %2 juist")
+                          .arg(som.Laatste.size())
+                          .arg(Celoordeel::AantalJuist(som.Laatste));
     if (const auto mediaan = Celoordeel::Mediaan(juist))
         laatste += QStringLiteral(", mediaan %1").arg(Nederlands::Seconden(*mediaan));
     regels << laatste;

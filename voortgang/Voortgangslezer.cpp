@@ -1,5 +1,7 @@
 #include "voortgang/Voortgangslezer.h"
 
+#include "leren/Antwoordtijd.h"
+
 #include "voortgang/Csvregel.h"
 #include "voortgang/Kindnaam.h"
 #include "voortgang/Opslagschema.h"
@@ -149,8 +151,8 @@ Voortgangslezer::Antwoorden(std::optional<qint64> kind, bool deel, int tafel)
         break;
     }
     QSqlQuery opdracht(Verbinding->Db());
-    QString sql = QStringLiteral("SELECT tijdstip_ms, juist, duur_ms FROM zoruduzu_antwoord "
-                                 "WHERE soort = ? AND tafel = ?");
+    QString sql = QStringLiteral("SELECT tijdstip_ms, juist, duur_ms, spel, tijd_op "
+                                 "FROM zoruduzu_antwoord WHERE soort = ? AND tafel = ?");
     QVariantList waarden{deel ? QStringLiteral("deel") : QStringLiteral("maal"), tafel};
     if (kind) {
         sql += QStringLiteral(" AND kind = ?");
@@ -160,9 +162,14 @@ Voortgangslezer::Antwoorden(std::optional<qint64> kind, bool deel, int tafel)
     if (!Voer(*Verbinding, opdracht, sql, waarden, LaatsteFout))
         return std::nullopt;
     std::vector<Weekverloop::Antwoord> antwoorden;
-    while (opdracht.next())
+    while (opdracht.next()) {
+        Antwoordrecord r;
+        r.Spel = opdracht.value(3).toInt();
+        r.TijdOp = opdracht.value(4).toInt() != 0;
+        r.DuurMs = opdracht.value(2).toLongLong();
         antwoorden.push_back({opdracht.value(0).toLongLong(), opdracht.value(1).toInt() != 0,
-                              opdracht.value(2).toLongLong()});
+                              r.DuurMs, Antwoordtijd::Herinneringstijd(r).has_value()});
+    }
     return antwoorden;
 }
 

@@ -27,7 +27,8 @@ QList<Weekverloop::Week> Weekverloop::Bereken(const std::vector<Antwoord>& antwo
         ++t.aantal;
         if (a.Juist) {
             ++t.juist;
-            t.tijden.append(a.DuurMs);
+            if (a.MetTijd)
+                t.tijden.append(a.DuurMs);
         }
     }
     QList<Week> uit;

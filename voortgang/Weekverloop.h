@@ -6,7 +6,7 @@
 #include <vector>
 
 // A table's course over the weeks: per week (Monday to Sunday, local time) how many answers,
-// what share right, and the median time of the right ones (as Celoordeel takes it).
+// what share right, and the median recall time of the right ones (as Celoordeel takes it).
 class Weekverloop
 {
 public:
@@ -14,6 +14,8 @@ public:
         qint64 TijdstipMs;
         bool Juist;
         qint64 DuurMs;
+        // Whether DuurMs is a recall time (leren/Antwoordtijd): only those make the median.
+        bool MetTijd = true;
     };
     struct Week {
         QDate Maandag;

@@ -344,10 +344,12 @@ void frmVoortgang::ToonKeuze()
         const QList<qint64> juist = Celoordeel::JuisteTijden(s.Laatste);
         const auto mediaan = Celoordeel::Mediaan(juist);
         auto* regel = new QTreeWidgetItem(
-            lstZwakste,
-            {s.Vraag(), QStringLiteral("%1 van %2 juist").arg(juist.size()).arg(s.Laatste.size()),
-             mediaan ? Nederlands::Seconden(*mediaan) : QStringLiteral("-"),
-             QStringLiteral("%1 keer").arg(s.Aantal)});
+            lstZwakste, {s.Vraag(),
+                         QStringLiteral("%1 van %2 juist")
+                             .arg(Celoordeel::AantalJuist(s.Laatste))
+                             .arg(s.Laatste.size()),
+                         mediaan ? Nederlands::Seconden(*mediaan) : QStringLiteral("-"),
+                         QStringLiteral("%1 keer").arg(s.Aantal)});
         regel->setToolTip(0, Tafelrooster::Uitleg(s));
     }
 

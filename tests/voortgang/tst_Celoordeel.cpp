@@ -38,6 +38,15 @@ void tst_Celoordeel::oordeel_data()
         << QList<qint64>{1, 1, 1, 1, 1, 1, 1, 1, -1, -1} << T::Vlug;
     QTest::newRow("de klas: 7 van 10 juist")
         << QList<qint64>{1, 1, 1, 1, 1, 1, 1, -1, -1, -1} << T::VaakFout;
+    // -2: right in a game whose time is no recall time. Right counts, the time does not.
+    QTest::newRow("5 juist zonder tijd: niet vlug")
+        << QList<qint64>{-2, -2, -2, -2, -2} << T::Traag;
+    QTest::newRow("juist zonder tijd telt als juist")
+        << QList<qint64>{-2, -2, -2, 1000, -1} << T::Vlug;
+    QTest::newRow("alleen de tijden met herinnering maken de mediaan")
+        << QList<qint64>{-2, -2, 4000, 1000, 1000} << T::Vlug;
+    QTest::newRow("zonder tijd vult geen fout aan")
+        << QList<qint64>{-2, -1, -2, -1, 1000} << T::VaakFout;
 }
 
 void tst_Celoordeel::oordeel()
@@ -64,8 +73,10 @@ void tst_Celoordeel::mediaan()
     QCOMPARE(Celoordeel::Mediaan(tijden).value_or(-1), verwacht);
 }
 
-// Fewest right first, then the slowest (none right counts slowest), then the most asked;
-// sums never asked are left out, and no more than asked for come back.
+// Only sums with a wrong or slow answer among their last ones; fewest right first, then the
+// slowest (none with a time counts slowest), then the most asked; sums never asked, and sums
+// only right and quick or right without a recall time, are left out, and no more than asked
+// for come back.
 void tst_Celoordeel::zwaksteEerst()
 {
     const auto som = [](int tafel, int getal, qint64 aantal, QList<qint64> laatste) {
@@ -84,12 +95,17 @@ void tst_Celoordeel::zwaksteEerst()
         som(5, 5, 3, {-1, -1, 9000}),
         som(6, 6, 9, {-1, -1}),
         som(7, 7, 5, {-1, -1, 4500, 5000, 1000}),
+        som(8, 8, 5, {-2, -2, -2, -2, -2}),
+        som(9, 9, 5, {-2, -2, -2, 3000, 1000}),
     };
     QList<int> volgorde;
     for (const Somstand& s : Celoordeel::Zwakste(sommen, 5))
         volgorde << s.Tafel;
     QCOMPARE(volgorde, (QList<int>{6, 4, 5, 7, 2}));
-    QCOMPARE(Celoordeel::Zwakste(sommen).size(), 6);
+    volgorde.clear();
+    for (const Somstand& s : Celoordeel::Zwakste(sommen))
+        volgorde << s.Tafel;
+    QCOMPARE(volgorde, (QList<int>{6, 4, 5, 7, 2, 9}));
 }
 
 QTEST_APPLESS_MAIN(tst_Celoordeel)

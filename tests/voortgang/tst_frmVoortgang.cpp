@@ -56,6 +56,7 @@ private slots:
     void grafiekZonderAntwoordenIsLeeg();
     void tijdasMetVerschillendeLabels();
     void qtsEigenTekstenInHetNederlands();
+    void alleenHerinneringstijdenMakenVlug();
 
 private:
     template <class W> W* Vind(const char* naam) const
@@ -206,14 +207,15 @@ void tst_frmVoortgang::klasTeltAlleKinderenSamen()
     QCOMPARE(maal->Stand(3, 2), T::Vlug);
 }
 
-// The weakest sums lead the list; the chart shows the table asked most, and another
-// table on request.
+// The weakest sums lead the list, only those with a wrong or slow answer (Piet's quick 3 x 2
+// and 35 : 5 are not weak); the chart shows the table asked most, and another table on
+// request.
 void tst_frmVoortgang::zwaksteSommenEnVerloop()
 {
     Open();
     KiesRij(QStringLiteral("Piet"));
     auto* zwakste = Vind<QTreeWidget>("lstZwakste");
-    QCOMPARE(zwakste->topLevelItemCount(), 4);
+    QCOMPARE(zwakste->topLevelItemCount(), 2);
     const QStringList eerste{QStringLiteral("7 x 5"), QStringLiteral("1 van 3 juist"),
                              QStringLiteral("2,0 s"), QStringLiteral("3 keer")};
     for (int k = 0; k < 4; ++k)
@@ -537,6 +539,35 @@ void tst_frmVoortgang::qtsEigenTekstenInHetNederlands()
     for (QAction* actie : menu->actions())
         acties << actie->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
     QVERIFY2(acties.contains("Plakken"), qPrintable(acties.join(", ")));
+}
+
+// A sum right five times in the memory game, 0.8 s from card to card, is right but not
+// quick; the same in the typing game is quick. The course's median has only game 1's times.
+void tst_frmVoortgang::alleenHerinneringstijdenMakenVlug()
+{
+    Voortgangsopslag opslag(Instellingen);
+    for (int i = 0; i < 5; ++i) {
+        opslag.Bewaar(QStringLiteral("Piet"), ::Antwoord(6, 6, true, 800, false, 5));
+        opslag.Bewaar(QStringLiteral("Piet"), ::Antwoord(6, 7, true, 800, false, 1));
+        opslag.Bewaar(QStringLiteral("Piet"), ::Antwoord(6, 8, true, 9000, false, 6));
+    }
+    QVERIFY2(opslag.WachtTotGeschreven(20s), qPrintable(opslag.Fout()));
+    Open();
+    QVERIFY(Venster->KiesKind(QStringLiteral("Piet")));
+    auto* maal = Vind<Tafelrooster>("tblMaal");
+    QCOMPARE(maal->Stand(6, 6), T::Traag);
+    QCOMPARE(maal->Stand(6, 7), T::Vlug);
+    QCOMPARE(maal->Stand(6, 8), T::Traag);
+    QVERIFY(maal->Uitleg(6, 6).contains(QStringLiteral("de laatste 5 keer: 5 juist")));
+    // Right without a slow or wrong answer: not among the weakest.
+    auto* zwakste = Vind<QTreeWidget>("lstZwakste");
+    for (int i = 0; i < zwakste->topLevelItemCount(); ++i)
+        QVERIFY(!zwakste->topLevelItem(i)->text(0).startsWith(QStringLiteral("6 x 6")));
+    Vind<QComboBox>("cboTafel")->setCurrentIndex(5);
+    const auto* mediaan =
+        qobject_cast<QLineSeries*>(Vind<QChartView>("grfVerloop")->chart()->series().last());
+    QCOMPARE(mediaan->count(), 1);
+    QCOMPARE(mediaan->at(0).y(), 0.8);
 }
 
 QTEST_MAIN(tst_frmVoortgang)
