@@ -3,7 +3,7 @@
 Opdrachtregel Opdrachtregel::Lees(const QStringList& argumenten)
 {
     Opdrachtregel uit;
-    bool voortgang = false, csv = false;
+    bool voortgang = false, csv = false, naam = false;
     const auto fout = [](const QString& melding) {
         Opdrachtregel f;
         f.Opdracht = Soort::Fout;
@@ -30,12 +30,27 @@ Opdrachtregel Opdrachtregel::Lees(const QStringList& argumenten)
             }
             if (uit.Bestand.isEmpty())
                 return fout(QStringLiteral("--csv zonder bestand"));
+        } else if (a == QLatin1String("--naam") || a.startsWith(QLatin1String("--naam="))) {
+            if (naam)
+                return fout(QStringLiteral("--naam staat er twee keer"));
+            naam = true;
+            if (a == QLatin1String("--naam")) {
+                if (i + 1 >= argumenten.size())
+                    return fout(QStringLiteral("--naam zonder naam"));
+                uit.Naam = argumenten[++i];
+            } else {
+                uit.Naam = a.mid(7);
+            }
+            if (uit.Naam.trimmed().isEmpty())
+                return fout(QStringLiteral("--naam zonder naam"));
         } else {
             return fout(QStringLiteral("onbekend: %1").arg(a));
         }
     }
     if (csv && !voortgang)
         return fout(QStringLiteral("--csv hoort bij --voortgang"));
+    if (naam && !csv)
+        return fout(QStringLiteral("--naam hoort bij --csv"));
     uit.Opdracht = csv ? Soort::Csv : voortgang ? Soort::Voortgang : Soort::Spelen;
     return uit;
 }
@@ -54,5 +69,7 @@ QString Opdrachtregel::Gebruik()
                           "         zoruduzu --voortgang             het overzicht van de "
                           "antwoorden\n"
                           "         zoruduzu --voortgang --csv BESTAND  alle antwoorden in een "
-                          "CSV-bestand\n");
+                          "CSV-bestand\n"
+                          "         zoruduzu --voortgang --csv BESTAND --naam NAAM  die van "
+                          "één kind\n");
 }

@@ -4,12 +4,14 @@
 #include <QStringList>
 
 // What the command line asks: play (no options), the progress overview (--voortgang), or
-// the answers exported to a CSV file without a window (--voortgang --csv BESTAND).
+// the answers exported to a CSV file without a window (--voortgang --csv BESTAND), those of
+// one child with --naam NAAM.
 struct Opdrachtregel {
     enum class Soort { Spelen, Voortgang, Csv, Hulp, Fout };
 
     Soort Opdracht = Soort::Spelen;
     QString Bestand; // for Csv
+    QString Naam;    // for Csv: one child's answers only; empty: every child's
     QString Melding; // for Fout: what is wrong
 
     // `argumenten` without the program's name, Qt's own options already taken out.

@@ -37,7 +37,8 @@ Opslaginstellingen Instellingen()
     return instellingen;
 }
 
-// zoruduzu --voortgang --csv BESTAND: for a school's scripts, no window, no display needed.
+// zoruduzu --voortgang --csv BESTAND [--naam NAAM]: for a school's scripts, no window, no
+// display needed.
 int Exporteer(int argc, char* argv[])
 {
     QCoreApplication toepassing(argc, argv);
@@ -49,7 +50,11 @@ int Exporteer(int argc, char* argv[])
         return 2;
     }
     QString fout;
-    if (!Voortgangsexport::NaarBestand(Instellingen(), opdracht.Bestand, fout)) {
+    const bool gelukt = opdracht.Naam.isEmpty()
+                            ? Voortgangsexport::NaarBestand(Instellingen(), opdracht.Bestand, fout)
+                            : Voortgangsexport::NaarBestandVan(Instellingen(), opdracht.Bestand,
+                                                               opdracht.Naam, fout);
+    if (!gelukt) {
         std::fprintf(stderr, "zoruduzu: %s\n", qPrintable(fout));
         return 1;
     }

@@ -1,12 +1,14 @@
 #include "voortgang/Csvregel.h"
 
+#include <iterator>
+
 const QStringList& Csvregel::Kolommen()
 {
     static const QStringList kolommen{
         QStringLiteral("naam"),    QStringLiteral("tijdstip"), QStringLiteral("spel"),
         QStringLiteral("soort"),   QStringLiteral("tafel"),    QStringLiteral("getal"),
         QStringLiteral("vraag"),   QStringLiteral("antwoord"), QStringLiteral("juist"),
-        QStringLiteral("duur_ms"), QStringLiteral("tijd_op")};
+        QStringLiteral("duur_ms"), QStringLiteral("tijd_op"),  QStringLiteral("spelnaam")};
     return kolommen;
 }
 
@@ -32,4 +34,12 @@ QString Csvregel::Veld(const QString& waarde, bool getypt)
 QString Csvregel::Regel(const QStringList& velden)
 {
     return velden.join(QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+QString Csvregel::Spelnaam(int spel)
+{
+    static const char* const namen[] = {"intikken",      "ballonnen",       "prent ontdekken",
+                                        "goochelhoeden", "geheugenblokjes", "slepen"};
+    return spel >= 1 && spel <= int(std::size(namen)) ? QString::fromUtf8(namen[spel - 1])
+                                                      : QStringLiteral("spel %1").arg(spel);
 }

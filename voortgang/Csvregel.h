@@ -11,11 +11,14 @@
 class Csvregel
 {
 public:
-    // naam,tijdstip,spel,soort,tafel,getal,vraag,antwoord,juist,duur_ms,tijd_op
+    // naam,tijdstip,spel,soort,tafel,getal,vraag,antwoord,juist,duur_ms,tijd_op,spelnaam
     static const QStringList& Kolommen();
     static QString Kop();
     // A field as it stands in the file. `getypt`: text a child typed.
     static QString Veld(const QString& waarde, bool getypt);
     // One line from its fields, already formed by Veld.
     static QString Regel(const QStringList& velden);
+    // The game's Dutch name for a spreadsheet's reader: "prent ontdekken" for game 3; a game
+    // this version does not know by its number, "spel 7".
+    static QString Spelnaam(int spel);
 };

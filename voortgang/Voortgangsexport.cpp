@@ -1,5 +1,6 @@
 #include "voortgang/Voortgangsexport.h"
 
+#include "voortgang/Kindnaam.h"
 #include "voortgang/Nederlands.h"
 #include "voortgang/Voortgangslezer.h"
 
@@ -27,4 +28,22 @@ bool Voortgangsexport::NaarBestand(const Opslaginstellingen& instellingen, const
         return false;
     }
     return true;
+}
+
+bool Voortgangsexport::NaarBestandVan(const Opslaginstellingen& instellingen, const QString& pad,
+                                      const QString& naam, QString& fout)
+{
+    Voortgangslezer lezer(instellingen);
+    const auto kinderen = lezer.Kinderen();
+    if (!kinderen) {
+        fout = QStringLiteral("de antwoorden konden niet gelezen worden uit %1: %2")
+                   .arg(lezer.Beschrijving(), lezer.Fout());
+        return false;
+    }
+    const QString sleutel = Kindnaam::Sleutel(naam);
+    for (const Voortgangslezer::Kind& kind : *kinderen)
+        if (Kindnaam::Sleutel(kind.Naam) == sleutel)
+            return NaarBestand(instellingen, pad, fout, kind.Id);
+    fout = QStringLiteral("er is geen kind met de naam %1").arg(Kindnaam::Schoon(naam));
+    return false;
 }

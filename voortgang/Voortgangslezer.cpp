@@ -255,7 +255,8 @@ bool Voortgangslezer::Exporteer(QIODevice& doel, std::optional<qint64> kind)
             opdracht.value(4).toString(), opdracht.value(5).toString(),
             Csvregel::Veld(opdracht.value(6).toString(), false),
             Csvregel::Veld(opdracht.value(7).toString(), true), opdracht.value(8).toString(),
-            opdracht.value(9).toString(), opdracht.value(10).toString()};
+            opdracht.value(9).toString(), opdracht.value(10).toString(),
+            Csvregel::Veld(Csvregel::Spelnaam(opdracht.value(2).toInt()), false)};
         if (!schrijf(Csvregel::Regel(velden)))
             return false;
     }

@@ -12,6 +12,8 @@ class tst_Opdrachtregel : public QObject
 private slots:
     void lees_data();
     void lees();
+    void naam_data();
+    void naam();
 };
 
 void tst_Opdrachtregel::lees_data()
@@ -53,6 +55,43 @@ void tst_Opdrachtregel::lees()
         QTEST(uit.Bestand, "bestand");
     QCOMPARE(uit.Melding.isEmpty(), soort != Soort::Fout);
     QTEST(Opdrachtregel::VraagtCsv(argumenten), "vraagtCsv");
+}
+
+// One child's answers: --naam with the export only, once, not empty.
+void tst_Opdrachtregel::naam_data()
+{
+    QTest::addColumn<QStringList>("argumenten");
+    QTest::addColumn<Soort>("soort");
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("zonder naam: alle kinderen")
+        << QStringList{"--voortgang", "--csv", "a.csv"} << Soort::Csv << "";
+    QTest::newRow("een kind") << QStringList{"--voortgang", "--csv", "a.csv", "--naam", "Piet"}
+                              << Soort::Csv << "Piet";
+    QTest::newRow("met =, spatie in de naam")
+        << QStringList{"--naam=Anna de Vries", "--voortgang", "--csv=a.csv"} << Soort::Csv
+        << "Anna de Vries";
+    QTest::newRow("naam die met - begint")
+        << QStringList{"--voortgang", "--csv", "a.csv", "--naam", "-x"} << Soort::Csv << "-x";
+    QTest::newRow("naam zonder export")
+        << QStringList{"--voortgang", "--naam", "Piet"} << Soort::Fout << "";
+    QTest::newRow("naam zonder naam")
+        << QStringList{"--voortgang", "--csv", "a.csv", "--naam"} << Soort::Fout << "";
+    QTest::newRow("lege naam") << QStringList{"--voortgang", "--csv", "a.csv", "--naam=  "}
+                               << Soort::Fout << "";
+    QTest::newRow("twee keer naam")
+        << QStringList{"--voortgang", "--csv", "a.csv", "--naam", "a", "--naam", "b"} << Soort::Fout
+        << "";
+}
+
+void tst_Opdrachtregel::naam()
+{
+    QFETCH(QStringList, argumenten);
+    QFETCH(Soort, soort);
+    const Opdrachtregel uit = Opdrachtregel::Lees(argumenten);
+    QCOMPARE(uit.Opdracht, soort);
+    if (soort == Soort::Csv)
+        QTEST(uit.Naam, "naam");
+    QCOMPARE(uit.Melding.isEmpty(), soort != Soort::Fout);
 }
 
 QTEST_APPLESS_MAIN(tst_Opdrachtregel)

@@ -44,9 +44,16 @@ void tst_Csvregel::veld()
 
 void tst_Csvregel::kopEnRegel()
 {
-    QCOMPARE(Csvregel::Kop(),
-             QStringLiteral(
-                 "naam,tijdstip,spel,soort,tafel,getal,vraag,antwoord,juist,duur_ms,tijd_op\n"));
+    QCOMPARE(
+        Csvregel::Kop(),
+        QStringLiteral("naam,tijdstip,spel,soort,tafel,getal,vraag,antwoord,juist,duur_ms,tijd_op,"
+                       "spelnaam\n"));
+    // The game's name, for every game that is, and a number for one this version does not know.
+    const QStringList namen{"intikken",      "ballonnen",       "prent ontdekken",
+                            "goochelhoeden", "geheugenblokjes", "slepen"};
+    for (int spel = 1; spel <= 6; ++spel)
+        QCOMPARE(Csvregel::Spelnaam(spel), namen[spel - 1]);
+    QCOMPARE(Csvregel::Spelnaam(7), QStringLiteral("spel 7"));
     QCOMPARE(Csvregel::Regel({QStringLiteral("a"), QString(), QStringLiteral("\"b,c\"")}),
              QStringLiteral("a,,\"b,c\"\n"));
 }

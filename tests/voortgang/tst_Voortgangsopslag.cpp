@@ -296,19 +296,20 @@ void tst_Voortgangsopslag::csvHeeftDeKolommenEnEenRegelPerAntwoord()
     QVERIFY2(lezer.Exporteer(uit), qPrintable(lezer.Fout()));
     const QStringList regels = QString::fromUtf8(uit.data()).split(QLatin1Char('\n'));
     QCOMPARE(regels.size(), 5); // the header, three answers, and the empty end
-    QCOMPARE(regels[0],
-             QStringLiteral(
-                 "naam,tijdstip,spel,soort,tafel,getal,vraag,antwoord,juist,duur_ms,tijd_op"));
+    QCOMPARE(
+        regels[0],
+        QStringLiteral("naam,tijdstip,spel,soort,tafel,getal,vraag,antwoord,juist,duur_ms,tijd_op,"
+                       "spelnaam"));
     QCOMPARE(regels[4], QString());
     const QRegularExpression iso(
         QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d)$)"));
     const QStringList verwacht[] = {
         {QStringLiteral("\"Jan, de \"\"Kleine\"\"\""),
-         QStringLiteral("1,maal,5,7,7 x 5,35,1,2500,0")},
+         QStringLiteral("1,maal,5,7,7 x 5,35,1,2500,0,intikken")},
         {QStringLiteral("\"'=HYPERLINK(\"\"x\"\")\""),
-         QStringLiteral("2,maal,2,3,3 x 2,'=1+2,0,1234,0")},
+         QStringLiteral("2,maal,2,3,3 x 2,'=1+2,0,1234,0,ballonnen")},
         {QStringLiteral("\"Jan, de \"\"Kleine\"\"\""),
-         QStringLiteral("3,deel,8,6,48 : 8,,0,10000,1")},
+         QStringLiteral("3,deel,8,6,48 : 8,,0,10000,1,prent ontdekken")},
     };
     for (int i = 0; i < 3; ++i) {
         const QString& regel = regels[i + 1];

@@ -5,6 +5,7 @@
 #include "voortgang/Asverdeling.h"
 #include "voortgang/Opslagverbinding.h"
 #include "voortgang/Tafelrooster.h"
+#include "voortgang/Voortgangsexport.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
 #include "voortgang/frmVoortgang.h"
@@ -57,6 +58,7 @@ private slots:
     void tijdasMetVerschillendeLabels();
     void qtsEigenTekstenInHetNederlands();
     void alleenHerinneringstijdenMakenVlug();
+    void exporterenVanEenKindBijNaam();
 
 private:
     template <class W> W* Vind(const char* naam) const
@@ -568,6 +570,27 @@ void tst_frmVoortgang::alleenHerinneringstijdenMakenVlug()
         qobject_cast<QLineSeries*>(Vind<QChartView>("grfVerloop")->chart()->series().last());
     QCOMPARE(mediaan->count(), 1);
     QCOMPARE(mediaan->at(0).y(), 0.8);
+}
+
+// The command line's export of one child: by name as the store matches it, case aside;
+// an unknown name writes nothing and says so.
+void tst_frmVoortgang::exporterenVanEenKindBijNaam()
+{
+    const QString pad = QDir(Map->path()).filePath(QStringLiteral("piet.csv"));
+    QString fout;
+    QVERIFY2(Voortgangsexport::NaarBestandVan(Instellingen, pad, QStringLiteral("PIET"), fout),
+             qPrintable(fout));
+    QFile bestand(pad);
+    QVERIFY(bestand.open(QIODevice::ReadOnly));
+    const QList<QByteArray> regels = bestand.readAll().split('\n');
+    QCOMPARE(regels.size(), 1 + 8 + 1);
+    for (int i = 1; i <= 8; ++i)
+        QVERIFY(regels[i].startsWith("Piet,"));
+    const QString niemand = QDir(Map->path()).filePath(QStringLiteral("niemand.csv"));
+    QVERIFY(
+        !Voortgangsexport::NaarBestandVan(Instellingen, niemand, QStringLiteral("Niemand"), fout));
+    QCOMPARE(fout, QStringLiteral("er is geen kind met de naam Niemand"));
+    QVERIFY(!QFile::exists(niemand));
 }
 
 QTEST_MAIN(tst_frmVoortgang)
