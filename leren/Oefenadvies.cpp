@@ -27,3 +27,19 @@ QVector<Oefenadvies::Som> Oefenadvies::Volgende(const Leermodel& model, int hoog
         sommen.resize(std::max(0, hoogstens));
     return sommen;
 }
+
+QVector<Oefenadvies::Som> Oefenadvies::Volgende(const Leermodel& model, const Getoonde& getoond,
+                                                int hoogstens)
+{
+    QVector<Som> sommen = Volgende(model, 200);
+    const auto deel = [&](const Som& som) {
+        const Getoond g = getoond(som.Soort, som.Tafel, som.Getal);
+        return g.Aantal > 0 ? double(g.Juist) / g.Aantal : 1.0;
+    };
+    // Stable: of equal shares, the model's order stands.
+    std::stable_sort(sommen.begin(), sommen.end(),
+                     [&](const Som& a, const Som& b) { return deel(a) < deel(b); });
+    if (sommen.size() > hoogstens)
+        sommen.resize(std::max(0, hoogstens));
+    return sommen;
+}

@@ -5,6 +5,7 @@
 #include "voortgang/Tafelrooster.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 
@@ -102,8 +103,15 @@ void Somroosters::Vul(const QList<Somstand>& sommen, const Leermodel* model)
     lblOefenen->setVisible(model != nullptr);
     if (!model)
         return;
+    QHash<int, Oefenadvies::Getoond> getoond;
+    for (const Somstand& s : sommen)
+        getoond.insert((s.Deel ? 1000 : 0) + s.Tafel * 10 + s.Getal,
+                       {Celoordeel::AantalJuist(s.Laatste), int(s.Laatste.size())});
+    const auto laatste = [&getoond](Leermodel::Soort soort, int tafel, int getal) {
+        return getoond.value((soort == Leermodel::Soort::Deel ? 1000 : 0) + tafel * 10 + getal);
+    };
     QStringList volgende;
-    for (const Oefenadvies::Som& som : Oefenadvies::Volgende(*model))
+    for (const Oefenadvies::Som& som : Oefenadvies::Volgende(*model, laatste))
         volgende << QStringLiteral("%1 (%2 %)").arg(som.Vraag()).arg(qRound(100 * som.Kans));
     lblOefenen->setText(QStringLiteral("Nu oefenen: ") +
                         (volgende.isEmpty()

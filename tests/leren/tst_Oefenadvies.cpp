@@ -26,6 +26,8 @@ private slots:
     void zwaksteEerstGekendeEnNooitGevraagdeNiet();
     void hoogstens_data();
     void hoogstens();
+    void eerstWatHetKindToonde_data();
+    void eerstWatHetKindToonde();
 };
 
 void tst_Oefenadvies::zwaksteEerstGekendeEnNooitGevraagdeNiet()
@@ -71,6 +73,50 @@ void tst_Oefenadvies::hoogstens()
     for (int i = 0; i < lijst.size(); ++i) {
         QCOMPARE(lijst[i].Tafel, 9);
         QCOMPARE(lijst[i].Kans, kansen[i]);
+    }
+}
+
+// Ordered by what the child showed in its last answers: the smallest share right first, the
+// model's order among equals; a sum right five times in five comes after any sum answered
+// wrong, whatever the model reads.
+void tst_Oefenadvies::eerstWatHetKindToonde_data()
+{
+    QTest::addColumn<QList<int>>("juist"); // per multiplier 1 .. 4, of 5 last answers
+    QTest::newRow("alle gelijk: zoals het model") << QList<int>{0, 0, 0, 0};
+    QTest::newRow("5 van 5 juist") << QList<int>{5, 0, 0, 0};
+    QTest::newRow("elk een ander aandeel") << QList<int>{5, 1, 4, 2};
+    QTest::newRow("twee keer 5 van 5") << QList<int>{5, 3, 5, 3};
+}
+
+void tst_Oefenadvies::eerstWatHetKindToonde()
+{
+    QFETCH(QList<int>, juist);
+    Leermodel model;
+    for (int getal = 1; getal <= 4; ++getal)
+        Geef(model, Soort::Maal, 7, getal, false, 2);
+    const auto getoond = [&juist](Soort soort, int tafel, int getal) {
+        Oefenadvies::Getoond g;
+        if (soort == Soort::Maal && tafel == 7 && getal >= 1 && getal <= 4)
+            g = {juist[getal - 1], 5};
+        return g;
+    };
+    const QVector<Oefenadvies::Som> modelvolgorde = Oefenadvies::Volgende(model);
+    const QVector<Oefenadvies::Som> uit = Oefenadvies::Volgende(model, getoond);
+    QCOMPARE(uit.size(), 4);
+    QCOMPARE(modelvolgorde.size(), 4);
+    for (int i = 1; i < uit.size(); ++i) {
+        const int vorige = juist[uit[i - 1].Getal - 1], deze = juist[uit[i].Getal - 1];
+        // Never more right before less right; among equals, the model's order.
+        QVERIFY(vorige <= deze);
+        if (vorige == deze) {
+            const auto plaats = [&](const Oefenadvies::Som& som) {
+                return std::find_if(
+                           modelvolgorde.begin(), modelvolgorde.end(),
+                           [&](const Oefenadvies::Som& m) { return m.Getal == som.Getal; }) -
+                       modelvolgorde.begin();
+            };
+            QVERIFY(plaats(uit[i - 1]) < plaats(uit[i]));
+        }
     }
 }
 
