@@ -83,7 +83,7 @@ QString Celoordeel::Naam(Toestand toestand)
     case Toestand::VaakFout:
         return QStringLiteral("vaak fout");
     case Toestand::Traag:
-        return QStringLiteral("juist maar traag");
+        return QStringLiteral("juist, niet vlug");
     case Toestand::Vlug:
         return QStringLiteral("juist en vlug");
     }

@@ -68,11 +68,25 @@ Somroosters::Somroosters(QWidget* ouder) : QWidget(ouder)
         legende->addSpacing(12);
     }
     legende->addStretch(1);
+    // In plain words for a parent: what the colours and marks say, what a median is and what
+    // the model's percentages mean.
     auto* regel = new QLabel(QStringLiteral(
-        "Elke som volgens haar laatste 5 antwoorden (van elk kind): vaak fout bij "
-        "minder dan 4 op 5 juist, vlug als de mediaan van de juiste onder 3 s ligt."));
+        "Elke som volgens de laatste 5 keer dat ze gevraagd werd (bij de klas: van elk kind). "
+        "Grijs: nog niet gevraagd. Rood \u2717: vaak fout, minder dan 4 van de 5 keer juist. "
+        "Geel \u2713: meestal juist, maar niet vlug. Groen \u2713\u2713: meestal juist en "
+        "meestal binnen 3 seconden. Hoe vlug, meten alleen de spelletjes waarin het kind het "
+        "antwoord intikt (1 en 3)."));
     regel->setObjectName(QStringLiteral("lblRegel"));
+    regel->setTextFormat(Qt::PlainText);
     regel->setWordWrap(true);
+    auto* uitleg = new QLabel(QStringLiteral(
+        "Mediaan: de middelste tijd van de juiste antwoorden; \u201cmediaan 2,0 s\u201d "
+        "betekent: meestal binnen 2 seconden.\n"
+        "Volgens het model: \u201ckans op juist\u201d is de kans dat het de volgende keer goed "
+        "gaat, \u201cbinnen 3 s\u201d de kans dat het goed gaat binnen 3 seconden."));
+    uitleg->setObjectName(QStringLiteral("lblUitleg"));
+    uitleg->setTextFormat(Qt::PlainText);
+    uitleg->setWordWrap(true);
 
     lblCel = new QLabel;
     lblCel->setObjectName(QStringLiteral("lblCel"));
@@ -91,6 +105,7 @@ Somroosters::Somroosters(QWidget* ouder) : QWidget(ouder)
     geheel->addLayout(roosters);
     geheel->addLayout(legende);
     geheel->addWidget(regel);
+    geheel->addWidget(uitleg);
     geheel->addWidget(lblCel);
     geheel->addWidget(lblOefenen);
 }

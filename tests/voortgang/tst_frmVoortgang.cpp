@@ -59,6 +59,7 @@ private slots:
     void qtsEigenTekstenInHetNederlands();
     void alleenHerinneringstijdenMakenVlug();
     void exporterenVanEenKindBijNaam();
+    void legendeInGewoneWoorden();
 
 private:
     template <class W> W* Vind(const char* naam) const
@@ -591,6 +592,27 @@ void tst_frmVoortgang::exporterenVanEenKindBijNaam()
         !Voortgangsexport::NaarBestandVan(Instellingen, niemand, QStringLiteral("Niemand"), fout));
     QCOMPARE(fout, QStringLiteral("er is geen kind met de naam Niemand"));
     QVERIFY(!QFile::exists(niemand));
+}
+
+// Beside the figures, plain words: every colour of the legend with its mark, what a median
+// is and what the model's percentages mean, the words the figures use.
+void tst_frmVoortgang::legendeInGewoneWoorden()
+{
+    Open();
+    QVERIFY(Venster->KiesKind(QStringLiteral("Piet")));
+    const QString regel = Vind<QLabel>("lblRegel")->text();
+    for (auto stand : {T::NietGevraagd, T::VaakFout, T::Traag, T::Vlug})
+        QVERIFY2(regel.contains(Tafelrooster::Teken(stand)), qPrintable(regel));
+    for (const char* woord : {"Grijs", "Rood", "Geel", "Groen", "3 seconden"})
+        QVERIFY2(regel.contains(QLatin1String(woord)), woord);
+    auto* uitleg = Vind<QLabel>("lblUitleg");
+    QVERIFY(uitleg->isVisible());
+    // The words of the figures (Tafelrooster::Uitleg, Schatting) are the words explained.
+    const QString cel = Vind<Tafelrooster>("tblMaal")->Uitleg(5, 7);
+    for (const char* woord : {"mediaan", "kans op juist", "binnen 3 s"}) {
+        QVERIFY2(cel.contains(QLatin1String(woord)), woord);
+        QVERIFY2(uitleg->text().contains(QLatin1String(woord), Qt::CaseInsensitive), woord);
+    }
 }
 
 QTEST_MAIN(tst_frmVoortgang)
