@@ -14,6 +14,8 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
+class Toegang;
 class Tafelrooster;
 class Voortgangslezer;
 
@@ -51,6 +53,12 @@ public:
     std::optional<qint64> GekozenKind() const;
     // Chooses the child of that name as first typed, or the class for an empty name.
     bool KiesKind(const QString& naam);
+    // The chosen child's name as first typed; empty for the whole class.
+    QString GekozenNaam() const;
+    // The teacher's lock: from now on every reading, the export and deleting ask it first
+    // (voortgang/Leraarsdeur hands it in and adds its buttons below the others).
+    void ZetToegang(Toegang* toegang);
+    void VoegKnopToe(QPushButton* knop);
 
 private:
     void Bouw();
@@ -78,4 +86,6 @@ private:
     QPushButton* cmdWissen = nullptr;
     QPushButton* cmdVernieuwen = nullptr;
     QPushButton* cmdSluiten = nullptr;
+    QVBoxLayout* lytKnoppen = nullptr;
+    Toegang* Sleutel = nullptr;
 };
