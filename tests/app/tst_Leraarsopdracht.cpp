@@ -31,6 +31,12 @@ void tst_Leraarsopdracht::initTestCase()
     QVERIFY(Map.isValid());
     // The program's own default place under this data folder.
     Opslag = Map.filePath(QStringLiteral("data/ZORUDUZU/voortgang.sqlite"));
+    // A settings file with a password in it: it is not read, and stderr says so.
+    QVERIFY(QDir().mkpath(Map.filePath(QStringLiteral("config/zoruduzu"))));
+    QFile conf(Map.filePath(QStringLiteral("config/zoruduzu/zoruduzu.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("[voortgang]\nengine=sqlite\npassword=zomaar\n");
+    conf.close();
     Opslaginstellingen instellingen;
     instellingen.Bestand = Opslag;
     Voortgangsopslag opslag(instellingen);
@@ -96,6 +102,8 @@ void tst_Leraarsopdracht::stappen()
     QVERIFY2(programma.exitStatus() == QProcess::NormalExit, fouten.constData());
     QFETCH(int, status);
     QVERIFY2(programma.exitCode() == status, fouten.constData());
+    QVERIFY(fouten.contains("password wordt niet gelezen"));
+    QVERIFY(!fouten.contains("zomaar"));
     // The password is never echoed.
     QVERIFY(!fouten.contains("geheim") && !fouten.contains("anders"));
     QFile uit(Map.filePath(QStringLiteral("uit.csv")));
