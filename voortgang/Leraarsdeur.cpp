@@ -2,7 +2,9 @@
 
 #include "toegang/Bewaartermijn.h"
 #include "voortgang/Opslagslot.h"
+#include "voortgang/Ouderrapport.h"
 #include "voortgang/Voortgangslezer.h"
+#include "voortgang/frmRapport.h"
 #include "voortgang/frmSlot.h"
 #include "voortgang/frmVoortgang.h"
 
@@ -35,6 +37,8 @@ Leraarsdeur::Vragen Leraarsdeur::GewoneVragen()
             huidig, Bewaartermijn::Geen, Bewaartermijn::Langste, 1, &goed);
         return goed ? std::optional<int>(maanden) : std::nullopt;
     };
+    vragen.Rapport = [](frmRapport& rapport) { rapport.exec(); };
+    vragen.RapportVragen = &frmRapport::GewoneVragen;
     return vragen;
 }
 
@@ -80,6 +84,10 @@ frmVoortgang* Leraarsdeur::Open(QWidget* ouder)
     bewaar->setObjectName(QStringLiteral("cmdBewaartermijn"));
     connect(bewaar, &QPushButton::clicked, this, &Leraarsdeur::cmdBewaartermijn_Click);
     Venster->VoegKnopToe(bewaar);
+    auto* rapport = new QPushButton(QStringLiteral("&Rapport voor thuis..."));
+    rapport->setObjectName(QStringLiteral("cmdRapport"));
+    connect(rapport, &QPushButton::clicked, this, &Leraarsdeur::cmdRapport_Click);
+    Venster->VoegKnopToe(rapport);
     connect(Venster, &QObject::destroyed, this, [this] {
         Slot->Vergrendel();
         tmrStilte.stop();
@@ -194,4 +202,27 @@ void Leraarsdeur::cmdBewaartermijn_Click()
         Vraag.Meld(
             Venster,
             QStringLiteral("De bewaartermijn kon niet bewaard worden: %1").arg(lezer.Fout()));
+}
+
+void Leraarsdeur::cmdRapport_Click()
+{
+    if (!Venster || !Slot->Mag(Toegang::Handeling::Rapport))
+        return;
+    const std::optional<qint64> kind = Venster->GekozenKind();
+    if (!kind) {
+        Vraag.Meld(Venster, QStringLiteral("Kies eerst een kind in de lijst: het rapport is voor "
+                                           "de ouders van één kind."));
+        return;
+    }
+    Voortgangslezer lezer(Instellingen);
+    lezer.ZetToegang(Slot.get());
+    QString fout;
+    const auto gegevens =
+        Ouderrapport::Lees(lezer, *kind, Venster->GekozenNaam(), QDate::currentDate(), fout);
+    if (!gegevens) {
+        Vraag.Meld(Venster, QStringLiteral("Het rapport kon niet gemaakt worden: %1").arg(fout));
+        return;
+    }
+    frmRapport rapport(*gegevens, Vraag.RapportVragen(), Venster);
+    Vraag.Rapport(rapport);
 }

@@ -2,6 +2,7 @@
 
 #include "toegang/Toegang.h"
 #include "voortgang/Opslaginstellingen.h"
+#include "voortgang/frmRapport.h"
 
 #include <QObject>
 #include <QPointer>
@@ -32,6 +33,10 @@ public:
         std::function<void(QWidget* ouder, const QString& tekst)> Meld;
         // Months without play after which a child is deleted (0: never); nothing: cancelled.
         std::function<std::optional<int>(QWidget* ouder, int huidig)> KiesMaanden;
+        // Shows the parent's report of the chosen child.
+        std::function<void(frmRapport& rapport)> Rapport;
+        // What the report's window asks in its turn.
+        std::function<frmRapport::Vragen()> RapportVragen;
     };
     static Vragen GewoneVragen();
     static const QString BewaarSleutel;
@@ -53,6 +58,7 @@ public:
 
     void tmrStilte_Timer();
     void cmdBewaartermijn_Click();
+    void cmdRapport_Click();
     QTimer tmrStilte;
 
 protected:

@@ -24,9 +24,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCompleter>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -742,7 +742,6 @@ void tst_Toepassing::eenGastKanNietOefenen()
     QVERIFY(!App->Kinderen().Van("   "));
     QVERIFY(Opslag->Bewaarde.isEmpty());
 }
-
 
 // The menu used for a game locks the teacher's side: the overview closes.
 void tst_Toepassing::eenSpelSluitHetOverzicht()

@@ -84,8 +84,7 @@ void tst_Bestandsrechten::alleenDeGebruiker()
             for (const char* bij : {"", "-wal", "-shm"})
                 QVERIFY(QFile::setPermissions(bestand + QLatin1String(bij), Breed));
             QVERIFY(QFile::setPermissions(map, MapRechten | QFileDevice::ReadGroup |
-                                                   QFileDevice::ExeGroup |
-                                                   QFileDevice::ReadOther |
+                                                   QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                    QFileDevice::ExeOther));
             Opslagverbinding nogEen(instellingen, doel);
             QVERIFY(nogEen.Open());
@@ -109,16 +108,15 @@ void tst_Bestandsrechten::eigenBestandElders()
 {
     // A file named in the settings gets the user's modes; its folder, maybe shared, is left.
     QTemporaryDir gedeeld;
-    QVERIFY(QFile::setPermissions(gedeeld.path(), MapRechten | QFileDevice::ReadOther |
-                                                      QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(gedeeld.path(),
+                                  MapRechten | QFileDevice::ReadOther | QFileDevice::ExeOther));
     Opslaginstellingen instellingen;
     instellingen.Bestand = gedeeld.filePath(QStringLiteral("klas.sqlite"));
     Opslagverbinding verbinding(instellingen, Doel::Schrijven);
     QVERIFY(verbinding.Open());
     SchrijfEen(verbinding);
     QCOMPARE(Rechten(instellingen.Bestand), Bestand);
-    QCOMPARE(Rechten(gedeeld.path()),
-             MapRechten | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QCOMPARE(Rechten(gedeeld.path()), MapRechten | QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 QTEST_GUILESS_MAIN(tst_Bestandsrechten)

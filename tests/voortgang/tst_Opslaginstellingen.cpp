@@ -61,8 +61,8 @@ void tst_Opslaginstellingen::uitTekst_data()
         << QByteArray("[voortgang]\nWachtwoord=geheim\n") << M::Sqlite << "" << 0 << ""
         << "" << true;
     QTest::newRow("wachtwoord in een andere groep")
-        << QByteArray("[algemeen]\nPGPASSWORD=geheim\n[voortgang]\nuser=klas\n") << M::Sqlite
-        << "" << 0 << ""
+        << QByteArray("[algemeen]\nPGPASSWORD=geheim\n[voortgang]\nuser=klas\n") << M::Sqlite << ""
+        << 0 << ""
         << "klas" << true;
     QTest::newRow("wachtwoord buiten een groep")
         << QByteArray("passwd=geheim\n") << M::Sqlite << "" << 0 << ""
