@@ -17,9 +17,13 @@ PAKKETTEN=(
     # The progress store and its overview; Qt Charts needs the OpenGL development files,
     # which its package does not pull in.
     qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
+    # The teacher's password, kept as an Argon2id hash.
+    libsodium-dev
 )
 # The progress store's tests start a PostgreSQL server of their own.
-PAKKETTEN_TEST=(postgresql-15)
+PAKKETTEN_TEST=(postgresql-15
+    # The parent's report is read back from its PDF.
+    poppler-utils)
 # What the package needs to be built (dpkg-shlibdeps, file) and checked.
 PAKKETTEN_PAKKET=(dpkg-dev file)
 PAKKETTEN_CONTROLE=(lintian desktop-file-utils appstream)

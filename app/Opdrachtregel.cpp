@@ -3,7 +3,7 @@
 Opdrachtregel Opdrachtregel::Lees(const QStringList& argumenten)
 {
     Opdrachtregel uit;
-    bool voortgang = false, csv = false, naam = false;
+    bool voortgang = false, csv = false, naam = false, nieuw = false;
     const auto fout = [](const QString& melding) {
         Opdrachtregel f;
         f.Opdracht = Soort::Fout;
@@ -14,6 +14,8 @@ Opdrachtregel Opdrachtregel::Lees(const QStringList& argumenten)
         const QString& a = argumenten[i];
         if (a == QLatin1String("--voortgang")) {
             voortgang = true;
+        } else if (a == QLatin1String("--nieuw-wachtwoord")) {
+            nieuw = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             uit.Opdracht = Soort::Hulp;
             return uit;
@@ -51,7 +53,14 @@ Opdrachtregel Opdrachtregel::Lees(const QStringList& argumenten)
         return fout(QStringLiteral("--csv hoort bij --voortgang"));
     if (naam && !csv)
         return fout(QStringLiteral("--naam hoort bij --csv"));
-    uit.Opdracht = csv ? Soort::Csv : voortgang ? Soort::Voortgang : Soort::Spelen;
+    if (nieuw && !voortgang)
+        return fout(QStringLiteral("--nieuw-wachtwoord hoort bij --voortgang"));
+    if (nieuw && csv)
+        return fout(QStringLiteral("--nieuw-wachtwoord en --csv gaan niet samen"));
+    uit.Opdracht = nieuw       ? Soort::NieuwWachtwoord
+                   : csv       ? Soort::Csv
+                   : voortgang ? Soort::Voortgang
+                               : Soort::Spelen;
     return uit;
 }
 
@@ -63,6 +72,11 @@ bool Opdrachtregel::VraagtCsv(const QStringList& argumenten)
     return false;
 }
 
+bool Opdrachtregel::ZonderVenster(const QStringList& argumenten)
+{
+    return VraagtCsv(argumenten) || argumenten.contains(QStringLiteral("--nieuw-wachtwoord"));
+}
+
 QString Opdrachtregel::Gebruik()
 {
     return QStringLiteral("gebruik: zoruduzu                         de spelletjes\n"
@@ -71,5 +85,8 @@ QString Opdrachtregel::Gebruik()
                           "         zoruduzu --voortgang --csv BESTAND  alle antwoorden in een "
                           "CSV-bestand\n"
                           "         zoruduzu --voortgang --csv BESTAND --naam NAAM  die van "
-                          "één kind\n");
+                          "één kind\n"
+                          "         zoruduzu --voortgang --nieuw-wachtwoord  een nieuw "
+                          "wachtwoord voor het overzicht\n"
+                          "Het overzicht en de export vragen het wachtwoord van de leerkracht.\n");
 }

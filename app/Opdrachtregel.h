@@ -3,11 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// What the command line asks: play (no options), the progress overview (--voortgang), or
-// the answers exported to a CSV file without a window (--voortgang --csv BESTAND), those of
-// one child with --naam NAAM.
+// What the command line asks: play (no options), the progress overview (--voortgang), the
+// answers exported to a CSV file without a window (--voortgang --csv BESTAND, those of one
+// child with --naam NAAM), or a new teacher's password from the terminal (--voortgang
+// --nieuw-wachtwoord).
 struct Opdrachtregel {
-    enum class Soort { Spelen, Voortgang, Csv, Hulp, Fout };
+    enum class Soort { Spelen, Voortgang, Csv, NieuwWachtwoord, Hulp, Fout };
 
     Soort Opdracht = Soort::Spelen;
     QString Bestand; // for Csv
@@ -19,5 +20,7 @@ struct Opdrachtregel {
     // Whether the command line asks for the export, before Qt looks at it: the export
     // opens no window.
     static bool VraagtCsv(const QStringList& argumenten);
+    // The export or a new password: both without a window, on the terminal.
+    static bool ZonderVenster(const QStringList& argumenten);
     static QString Gebruik();
 };

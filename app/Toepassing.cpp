@@ -95,6 +95,9 @@ void Toepassing::Menu_TegelGekozen(int index)
         return;
     // The name as the game opens: a name typed while it is open is the next game's.
     const QString naam = Hoofdmenu->GetypteNaam();
+    // The menu used for a game: the teacher's side locks.
+    if (Voortgang)
+        Voortgang->close();
     auto verslag = std::make_unique<Spelverslag>(Opslag, naam, &Kennis);
     auto keuze = std::make_unique<Spelkeuze>(Kennis.Van(naam), Willekeur);
     const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder, Tijd, *verslag, *keuze};

@@ -1,3 +1,4 @@
+#include "app/Leraarsopdracht.h"
 #include "app/Opdrachtregel.h"
 #include "app/Programmastart.h"
 #include "app/Toepassing.h"
@@ -6,8 +7,9 @@
 #include "games/Spellen.h"
 #include "music/Geluidsopstart.h"
 #include "music/Klankmodule.h"
+#include "voortgang/Leraarsdeur.h"
 #include "voortgang/Opslaginstellingen.h"
-#include "voortgang/Voortgangsexport.h"
+#include "voortgang/Opslagslot.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
 #include "voortgang/frmVoortgang.h"
@@ -37,28 +39,25 @@ Opslaginstellingen Instellingen()
     return instellingen;
 }
 
-// zoruduzu --voortgang --csv BESTAND [--naam NAAM]: for a school's scripts, no window, no
-// display needed.
-int Exporteer(int argc, char* argv[])
+// zoruduzu --voortgang --csv BESTAND and --voortgang --nieuw-wachtwoord: for a school's
+// scripts and the owner of the computer, no window, no display needed.
+int ZonderVenster(int argc, char* argv[])
 {
     QCoreApplication toepassing(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
     const Opdrachtregel opdracht = Opdrachtregel::Lees(Argumenten(argc, argv));
-    if (opdracht.Opdracht != Opdrachtregel::Soort::Csv) {
+    const Opslaginstellingen instellingen = Instellingen();
+    Opslagslot slot(instellingen);
+    switch (opdracht.Opdracht) {
+    case Opdrachtregel::Soort::Csv:
+        return Leraarsopdracht::Exporteer(instellingen, slot, opdracht.Bestand, opdracht.Naam);
+    case Opdrachtregel::Soort::NieuwWachtwoord:
+        return Leraarsopdracht::NieuwWachtwoord(slot);
+    default:
         std::fprintf(stderr, "zoruduzu: %s\n%s", qPrintable(opdracht.Melding),
                      qPrintable(Opdrachtregel::Gebruik()));
         return 2;
     }
-    QString fout;
-    const bool gelukt = opdracht.Naam.isEmpty()
-                            ? Voortgangsexport::NaarBestand(Instellingen(), opdracht.Bestand, fout)
-                            : Voortgangsexport::NaarBestandVan(Instellingen(), opdracht.Bestand,
-                                                               opdracht.Naam, fout);
-    if (!gelukt) {
-        std::fprintf(stderr, "zoruduzu: %s\n", qPrintable(fout));
-        return 1;
-    }
-    return 0;
 }
 
 } // namespace
@@ -71,8 +70,8 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(Opdrachtregel::Gebruik()), stdout);
         return 0;
     }
-    if (Opdrachtregel::VraagtCsv(argumenten))
-        return Exporteer(argc, argv);
+    if (Opdrachtregel::ZonderVenster(argumenten))
+        return ZonderVenster(argc, argv);
 
     // The overview alone plays no sound; a game does, and opens it on a helper thread from
     // the first moment, while the splash is built and shown; the start tune begins as soon
@@ -89,12 +88,17 @@ int main(int argc, char* argv[])
     case Opdrachtregel::Soort::Hulp:
     case Opdrachtregel::Soort::Fout:
     case Opdrachtregel::Soort::Csv:
+    case Opdrachtregel::Soort::NieuwWachtwoord:
         std::fprintf(stderr, "zoruduzu: %s\n%s", qPrintable(opdracht.Melding),
                      qPrintable(Opdrachtregel::Gebruik()));
         return 2;
     case Opdrachtregel::Soort::Voortgang: {
-        frmVoortgang overzicht(Instellingen());
-        overzicht.showMaximized();
+        // The password first; the overview closes itself (and the program) when it locks.
+        Leraarsdeur deur(Instellingen());
+        frmVoortgang* overzicht = deur.Open();
+        if (!overzicht)
+            return 1;
+        overzicht->showMaximized();
         return toepassing->exec();
     }
     case Opdrachtregel::Soort::Spelen:
@@ -109,7 +113,9 @@ int main(int argc, char* argv[])
     Toepassing zoruduzu(
         geluid->Speler(), toeval, berichten, *geluid, opslag, [] { QCoreApplication::quit(); },
         MaakSpel);
-    zoruduzu.ZetOverzichtmaker([instellingen] { return new frmVoortgang(instellingen); });
+    // The teacher's side, behind her password.
+    Leraarsdeur deur(instellingen);
+    zoruduzu.ZetOverzichtmaker([&deur] { return deur.Open(); });
     // On the reading thread: a connection of its own, made and closed there.
     zoruduzu.ZetGeschiedenis(
         [instellingen](const QString& naam,

@@ -51,9 +51,16 @@ Opslaginstellingen Opslaginstellingen::Uit(QSettings& instellingen)
         else
             opmerkingen << QStringLiteral("port=%1 is geen poort").arg(OpEenRegel(poort));
     }
-    if (instellingen.contains(QStringLiteral("password")))
-        opmerkingen << QStringLiteral("password wordt niet gelezen: zet het in ~/.pgpass");
     instellingen.endGroup();
+    // A password never stands here (the file may be readable by all): whatever looks like
+    // one, in any group and in any spelling, is left unread and named.
+    for (const QString& sleutel : instellingen.allKeys()) {
+        const QString naam = sleutel.section(QLatin1Char('/'), -1).toLower();
+        if (naam.contains(QLatin1String("pass")) || naam.contains(QLatin1String("wachtwoord")))
+            opmerkingen << QStringLiteral("%1 wordt niet gelezen: een wachtwoord hoort niet in "
+                                          "dit bestand (zet het in ~/.pgpass)")
+                               .arg(OpEenRegel(sleutel));
+    }
     uit.Opmerkingen = opmerkingen.join(QLatin1Char('\n'));
     return uit;
 }

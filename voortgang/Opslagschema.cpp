@@ -67,6 +67,15 @@ const QList<Stap>& Stappen()
              QStringLiteral("CREATE INDEX zoruduzu_antwoord_tafel ON zoruduzu_antwoord "
                             "(soort, tafel, tijdstip_ms, id, juist, duur_ms)"),
          }},
+        // What the teacher sets for the whole store: the hash of her password, how long a
+        // child's record is kept.
+        {2,
+         {},
+         {},
+         {
+             QStringLiteral("CREATE TABLE zoruduzu_instelling (sleutel TEXT PRIMARY KEY, "
+                            "waarde TEXT NOT NULL)"),
+         }},
     };
     return stappen;
 }

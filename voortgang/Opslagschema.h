@@ -14,10 +14,12 @@ class QSqlError;
 //   zoruduzu_som      per child and sum: how often asked, how often right, and the last five
 //                     answers (r1 the latest: its time in ms when right, -1 when wrong), so
 //                     that the overview of a whole class reads a few thousand rows
+//   zoruduzu_instelling what the teacher set for the whole store (the password's hash, the
+//                     retention period), one row per key
 class Opslagschema
 {
 public:
-    static constexpr int Versie = 1;
+    static constexpr int Versie = 2;
     static constexpr int LaatsteKeren = 5; // r1 .. r5
 
     // Creates the tables that are missing and applies the steps of newer versions, in one

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Sqlopdracht::Voer;
 
@@ -20,6 +23,29 @@ QString NieuweNaam()
 {
     static QAtomicInteger<int> volgnummer;
     return QStringLiteral("zoruduzu-voortgang-%1").arg(volgnummer.fetchAndAddRelaxed(1));
+}
+
+// Children's answers are for the teacher alone: the file, its journal and, when it is the
+// program's own, its folder are the user's only, also when an earlier version made them wider.
+constexpr QFileDevice::Permissions AlleenGebruiker =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+void MaakAlleenVoorGebruiker(const QString& bestand)
+{
+    // Made here rather than by SQLite, so that it never exists with the umask's wider mode.
+    const int fd = ::open(QFile::encodeName(bestand).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+void Vernauw(const QString& bestand)
+{
+    for (const char* bij : {"", "-wal", "-shm"}) {
+        const QString pad = bestand + QLatin1String(bij);
+        if (QFileInfo::exists(pad) && (QFile::permissions(pad) & ~AlleenGebruiker))
+            QFile::setPermissions(pad, AlleenGebruiker);
+    }
 }
 
 } // namespace
@@ -71,11 +97,15 @@ bool Opslagverbinding::OpenSqlite()
         GeenBestand = true;
         return false;
     }
-    if (!QDir().mkpath(QFileInfo(bestand).absolutePath())) {
-        LaatsteFout =
-            QStringLiteral("kan de map %1 niet maken").arg(QFileInfo(bestand).absolutePath());
+    const QString map = QFileInfo(bestand).absolutePath();
+    if (!QDir().mkpath(map)) {
+        LaatsteFout = QStringLiteral("kan de map %1 niet maken").arg(map);
         return false;
     }
+    // Only the program's own folder: a file named in the settings may lie in a shared one.
+    if (map == QFileInfo(Opslaginstellingen::StandaardBestand()).absolutePath())
+        QFile::setPermissions(map, AlleenGebruiker | QFileDevice::ExeOwner);
+    MaakAlleenVoorGebruiker(bestand);
     if (!Verbinding.isValid())
         Verbinding = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Naam);
     Verbinding.setDatabaseName(bestand);
@@ -89,6 +119,7 @@ bool Opslagverbinding::OpenSqlite()
                    // In WAL a commit is safe from a killed program at once; only a power
                    // cut may take the last ones.
                    Voer(Verbinding, QStringLiteral("PRAGMA synchronous=NORMAL"), fout)) {
+            Vernauw(bestand);
             if (Opslagschema::Bereid(Verbinding, true, fout))
                 return true;
         }

@@ -28,6 +28,14 @@ QString Voortgangslezer::Beschrijving() const
                : QStringLiteral("PostgreSQL");
 }
 
+bool Voortgangslezer::Mag(Toegang::Handeling handeling)
+{
+    if (!Sleutel || Sleutel->Mag(handeling))
+        return true;
+    LaatsteFout = QStringLiteral("de voortgang is op slot");
+    return false;
+}
+
 Voortgangslezer::Stand Voortgangslezer::Open()
 {
     if (Verbinding->Open()) {
@@ -68,6 +76,8 @@ bool Voer(Opslagverbinding& verbinding, QSqlQuery& opdracht, const QString& sql,
 
 std::optional<QList<Voortgangslezer::Kind>> Voortgangslezer::Kinderen()
 {
+    if (!Mag(Toegang::Handeling::Overzicht))
+        return std::nullopt;
     switch (Open()) {
     case Stand::Leeg:
         return QList<Kind>();
@@ -92,6 +102,8 @@ std::optional<QList<Voortgangslezer::Kind>> Voortgangslezer::Kinderen()
 
 std::optional<QList<Somstand>> Voortgangslezer::Sommen(std::optional<qint64> kind)
 {
+    if (!Mag(Toegang::Handeling::Overzicht))
+        return std::nullopt;
     switch (Open()) {
     case Stand::Leeg:
         return QList<Somstand>();
@@ -142,6 +154,8 @@ std::optional<QList<Somstand>> Voortgangslezer::Sommen(std::optional<qint64> kin
 std::optional<std::vector<Weekverloop::Antwoord>>
 Voortgangslezer::Antwoorden(std::optional<qint64> kind, bool deel, int tafel)
 {
+    if (!Mag(Toegang::Handeling::Overzicht))
+        return std::nullopt;
     switch (Open()) {
     case Stand::Leeg:
         return std::vector<Weekverloop::Antwoord>();
@@ -225,6 +239,8 @@ bool Voortgangslezer::Exporteer(QIODevice& doel, std::optional<qint64> kind)
         LaatsteFout = doel.errorString();
         return false;
     };
+    if (!Mag(Toegang::Handeling::Exporteren))
+        return false;
     const Stand stand = Open();
     if (stand == Stand::Fout)
         return false;
@@ -269,6 +285,8 @@ bool Voortgangslezer::Exporteer(QIODevice& doel, std::optional<qint64> kind)
 
 bool Voortgangslezer::Wis(qint64 kind)
 {
+    if (!Mag(Toegang::Handeling::Wissen))
+        return false;
     if (Open() != Stand::Open)
         return LaatsteFout.isEmpty();
     QSqlDatabase& db = Verbinding->Db();
@@ -291,4 +309,38 @@ bool Voortgangslezer::Wis(qint64 kind)
         terug.exec(QStringLiteral("ROLLBACK"));
     }
     return goed;
+}
+
+std::optional<QString> Voortgangslezer::Instelling(const QString& sleutel)
+{
+    switch (Open()) {
+    case Stand::Leeg:
+        return QString();
+    case Stand::Fout:
+        return std::nullopt;
+    case Stand::Open:
+        break;
+    }
+    QSqlQuery opdracht(Verbinding->Db());
+    if (!Voer(*Verbinding, opdracht,
+              QStringLiteral("SELECT waarde FROM zoruduzu_instelling WHERE sleutel = ?"), {sleutel},
+              LaatsteFout))
+        return std::nullopt;
+    return opdracht.next() ? opdracht.value(0).toString() : QString();
+}
+
+bool Voortgangslezer::ZetInstelling(const QString& sleutel, const QString& waarde)
+{
+    if (!Mag(Toegang::Handeling::Bewaartermijn))
+        return false;
+    if (Open() != Stand::Open) {
+        if (LaatsteFout.isEmpty())
+            LaatsteFout = QStringLiteral("er zijn nog geen antwoorden bewaard");
+        return false;
+    }
+    QSqlQuery opdracht(Verbinding->Db());
+    return Voer(*Verbinding, opdracht,
+                QStringLiteral("INSERT INTO zoruduzu_instelling (sleutel, waarde) VALUES (?, ?) "
+                               "ON CONFLICT (sleutel) DO UPDATE SET waarde = excluded.waarde"),
+                {sleutel, waarde}, LaatsteFout);
 }

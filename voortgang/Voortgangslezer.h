@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toegang/Toegang.h"
 #include "voortgang/Kindantwoord.h"
 #include "voortgang/Opslaginstellingen.h"
 #include "voortgang/Somstand.h"
@@ -43,8 +44,16 @@ public:
     std::optional<QList<Kindantwoord>> AntwoordenVan(const QString& naam, qint64 voorMs);
     // Every answer, of one child or of the class, as CSV with its header line.
     bool Exporteer(QIODevice& doel, std::optional<qint64> kind = std::nullopt);
-    // Deletes the child `kind` with all its answers.
+    // Deletes the child `kind` with every row of it in every table.
     bool Wis(qint64 kind);
+    // A setting of the teacher for the whole store (zoruduzu_instelling); empty when unset.
+    std::optional<QString> Instelling(const QString& sleutel);
+    bool ZetInstelling(const QString& sleutel, const QString& waarde);
+
+    // From now on every reading of the children's record, the export, deleting and the
+    // settings ask `toegang` first, and fail while it is locked. Without one (the games'
+    // reading of a child's own answers, the tests) the reader only reads.
+    void ZetToegang(Toegang* toegang) { Sleutel = toegang; }
 
     QString Fout() const { return LaatsteFout; }
     QString Beschrijving() const;
@@ -52,7 +61,9 @@ public:
 private:
     enum class Stand { Open, Leeg, Fout };
     Stand Open();
+    bool Mag(Toegang::Handeling handeling);
 
     std::unique_ptr<Opslagverbinding> Verbinding;
     QString LaatsteFout;
+    Toegang* Sleutel = nullptr;
 };

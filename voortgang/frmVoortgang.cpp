@@ -1,6 +1,8 @@
 #include "voortgang/frmVoortgang.h"
 
 #include "leren/Leermodel.h"
+#include "leren/Oefenadvies.h"
+#include "toegang/Toegang.h"
 #include "voortgang/Celoordeel.h"
 #include "voortgang/Nederlands.h"
 #include "voortgang/Somroosters.h"
@@ -159,7 +161,7 @@ void frmVoortgang::Bouw()
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
-    auto* links = new QVBoxLayout;
+    auto* links = lytKnoppen = new QVBoxLayout;
     links->addWidget(Opschrift(QStringLiteral("&Kinderen"), lstKinderen, "lblKinderen"));
     links->addWidget(lstKinderen, 1);
     for (const auto& [knop, naam] : knoppen)
@@ -256,6 +258,24 @@ bool frmVoortgang::KiesKind(const QString& naam)
         }
     }
     return false;
+}
+
+QString frmVoortgang::GekozenNaam() const
+{
+    const QTreeWidgetItem* rij = lstKinderen->currentItem();
+    return rij && GekozenKind() ? rij->data(0, Qt::UserRole + 2).toString() : QString();
+}
+
+void frmVoortgang::ZetToegang(Toegang* toegang)
+{
+    Sleutel = toegang;
+    Lezer->ZetToegang(toegang);
+}
+
+void frmVoortgang::VoegKnopToe(QPushButton* knop)
+{
+    knop->setAutoDefault(false);
+    lytKnoppen->insertWidget(lytKnoppen->indexOf(cmdVernieuwen), knop);
 }
 
 void frmVoortgang::ToonFout()
@@ -385,7 +405,10 @@ void frmVoortgang::cmdExporteren_Click()
     if (pad.isEmpty())
         return;
     QString fout;
-    if (!Voortgangsexport::NaarBestand(Instellingen, pad, fout, kind)) {
+    const bool mag = !Sleutel || Sleutel->Mag(Toegang::Handeling::Exporteren);
+    if (!mag)
+        fout = QStringLiteral("de voortgang is op slot");
+    if (!mag || !Voortgangsexport::NaarBestand(Instellingen, pad, fout, kind)) {
         Vraag.Meld(this,
                    QStringLiteral("De antwoorden konden niet geëxporteerd worden: %1").arg(fout));
         return;

@@ -14,6 +14,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class Somroosters;
 class Verloopgrafiek;
+class QVBoxLayout;
+class Toegang;
+class Tafelrooster;
 class Voortgangslezer;
 
 // The overview for a teacher or a parent: every child with the day last played and its
@@ -52,6 +55,12 @@ public:
     std::optional<qint64> GekozenKind() const;
     // Chooses the child of that name as first typed, or the class for an empty name.
     bool KiesKind(const QString& naam);
+    // The chosen child's name as first typed; empty for the whole class.
+    QString GekozenNaam() const;
+    // The teacher's lock: from now on every reading, the export and deleting ask it first
+    // (voortgang/Leraarsdeur hands it in and adds its buttons below the others).
+    void ZetToegang(Toegang* toegang);
+    void VoegKnopToe(QPushButton* knop);
 
 private:
     void Bouw();
@@ -71,4 +80,6 @@ private:
     QPushButton* cmdWissen = nullptr;
     QPushButton* cmdVernieuwen = nullptr;
     QPushButton* cmdSluiten = nullptr;
+    QVBoxLayout* lytKnoppen = nullptr;
+    Toegang* Sleutel = nullptr;
 };

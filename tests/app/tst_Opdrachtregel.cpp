@@ -41,6 +41,13 @@ void tst_Opdrachtregel::lees_data()
         << QStringList{"--csv", "x.csv"} << Soort::Fout << "" << true;
     QTest::newRow("twee keer csv")
         << QStringList{"--voortgang", "--csv", "a", "--csv", "b"} << Soort::Fout << "" << true;
+    QTest::newRow("nieuw wachtwoord") << QStringList{"--voortgang", "--nieuw-wachtwoord"}
+                                      << Soort::NieuwWachtwoord << "" << false;
+    QTest::newRow("nieuw wachtwoord zonder overzicht")
+        << QStringList{"--nieuw-wachtwoord"} << Soort::Fout << "" << false;
+    QTest::newRow("nieuw wachtwoord met export")
+        << QStringList{"--voortgang", "--nieuw-wachtwoord", "--csv", "x.csv"} << Soort::Fout << ""
+        << true;
     QTest::newRow("onbekend") << QStringList{"--voortgan"} << Soort::Fout << "" << false;
     QTest::newRow("los woord") << QStringList{"voortgang"} << Soort::Fout << "" << false;
 }
@@ -55,6 +62,9 @@ void tst_Opdrachtregel::lees()
         QTEST(uit.Bestand, "bestand");
     QCOMPARE(uit.Melding.isEmpty(), soort != Soort::Fout);
     QTEST(Opdrachtregel::VraagtCsv(argumenten), "vraagtCsv");
+    QCOMPARE(Opdrachtregel::ZonderVenster(argumenten),
+             Opdrachtregel::VraagtCsv(argumenten) ||
+                 argumenten.contains(QStringLiteral("--nieuw-wachtwoord")));
 }
 
 // One child's answers: --naam with the export only, once, not empty.

@@ -22,9 +22,11 @@
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -155,6 +157,8 @@ private slots:
     void eenOpslagDieHangtHoudtHetSpelNietOp();
     void eenOpslagDieFaaltLaatHetGeheugenVanDezeRun();
     void eenGastKanNietOefenen();
+    void eenSpelSluitHetOverzicht();
+    void geenAnderKindOpHetMenu();
 
 private:
     void NaarMenu();
@@ -737,6 +741,50 @@ void tst_Toepassing::eenGastKanNietOefenen()
     Verslag->Noteer(AchtKeerVijf(false));
     QVERIFY(!App->Kinderen().Van("   "));
     QVERIFY(Opslag->Bewaarde.isEmpty());
+}
+
+// The menu used for a game locks the teacher's side: the overview closes.
+void tst_Toepassing::eenSpelSluitHetOverzicht()
+{
+    App->ZetOverzichtmaker([] { return new QWidget; });
+    NaarMenu();
+    App->Menu()->imgVoortgang_Click();
+    QPointer<QWidget> overzicht = App->Overzicht();
+    QVERIFY(overzicht && overzicht->isVisible());
+    App->Menu()->img01_Click(2);
+    RuimOp();
+    QVERIFY(!overzicht);
+    QVERIFY(App->Spel());
+}
+
+// A child at the menu meets no other child's name: not in the name box's suggestions, not in
+// a tool tip, not on the accessibility bus, not in any text of any window.
+void tst_Toepassing::geenAnderKindOpHetMenu()
+{
+    NaarMenu();
+    Naamvak()->setText(QStringLiteral("Annelotte"));
+    App->Menu()->img01_Click(0);
+    Verslag->Noteer(Antwoordrecord());
+    emit App->Spel()->AfsluitenGekozen();
+    RuimOp();
+    QCOMPARE(Opslag->Bewaarde.size(), 1);
+    Naamvak()->clear();
+    QTest::keyClicks(Naamvak(), QStringLiteral("Ann"));
+    const QCompleter* aanvulling = Naamvak()->completer();
+    QVERIFY(!aanvulling || aanvulling->completionCount() == 0);
+    QStringList teksten;
+    for (QWidget* w : QApplication::allWidgets()) {
+        teksten << w->windowTitle() << w->toolTip() << w->accessibleName()
+                << w->accessibleDescription() << w->whatsThis() << w->statusTip();
+        if (auto* label = qobject_cast<QLabel*>(w))
+            teksten << label->text();
+        if (auto* knop = qobject_cast<QAbstractButton*>(w))
+            teksten << knop->text();
+        if (auto* veld = qobject_cast<QLineEdit*>(w))
+            teksten << veld->text() << veld->placeholderText();
+    }
+    for (const QString& tekst : teksten)
+        QVERIFY2(!tekst.contains(QStringLiteral("Annelotte")), qPrintable(tekst));
 }
 
 QTEST_MAIN(tst_Toepassing)

@@ -57,6 +57,16 @@ void tst_Opslaginstellingen::uitTekst_data()
         << QByteArray("[voortgang]\nengine=postgresql\nuser=klas\npassword=geheim\n")
         << M::Postgresql << "" << 0 << ""
         << "klas" << true;
+    QTest::newRow("wachtwoord in het Nederlands")
+        << QByteArray("[voortgang]\nWachtwoord=geheim\n") << M::Sqlite << "" << 0 << ""
+        << "" << true;
+    QTest::newRow("wachtwoord in een andere groep")
+        << QByteArray("[algemeen]\nPGPASSWORD=geheim\n[voortgang]\nuser=klas\n") << M::Sqlite << ""
+        << 0 << ""
+        << "klas" << true;
+    QTest::newRow("wachtwoord buiten een groep")
+        << QByteArray("passwd=geheim\n") << M::Sqlite << "" << 0 << ""
+        << "" << true;
     QTest::newRow("komma in een waarde")
         << QByteArray("[voortgang]\ndatabase=a,b\n") << M::Sqlite << "" << 0 << "a,b"
         << "" << false;
