@@ -34,6 +34,44 @@ QString Soort(const Antwoordrecord& antwoord)
                                                              : QStringLiteral("deel");
 }
 
+// Through the store's function, for a role that may touch no table: the same rows as below.
+bool SchrijfViaFunctie(QSqlDatabase& db, const std::vector<Kindantwoord>& antwoorden,
+                       QSqlError& fout)
+{
+    if (!Voer(db, QStringLiteral("BEGIN"), fout))
+        return false;
+    QSqlQuery bewaar(db);
+    bewaar.setForwardOnly(true);
+    bool goed = Bereid(
+        bewaar, QStringLiteral("SELECT zoruduzu_bewaar(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), fout);
+    for (const Kindantwoord& a : antwoorden) {
+        if (!goed)
+            break;
+        const Antwoordrecord& r = a.Antwoord;
+        const QVariantList waarden{Kindnaam::Sleutel(a.Naam),
+                                   Kindnaam::Schoon(a.Naam),
+                                   a.TijdstipMs,
+                                   r.Spel,
+                                   Soort(r),
+                                   r.Tafel,
+                                   r.Getal,
+                                   Tekst(r.Vraag),
+                                   Tekst(r.Antwoord),
+                                   r.Juist ? 1 : 0,
+                                   r.DuurMs,
+                                   r.TijdOp ? 1 : 0};
+        for (const QVariant& w : waarden)
+            bewaar.addBindValue(w);
+        goed = Voer(bewaar, fout);
+        bewaar.finish();
+    }
+    if (goed && Voer(db, QStringLiteral("COMMIT"), fout))
+        return true;
+    QSqlError genegeerd;
+    Voer(db, QStringLiteral("ROLLBACK"), genegeerd);
+    return false;
+}
+
 } // namespace
 
 bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
@@ -42,6 +80,8 @@ bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
     if (antwoorden.empty())
         return true;
     QSqlDatabase& db = verbinding.Db();
+    if (verbinding.SchrijftViaFunctie())
+        return SchrijfViaFunctie(db, antwoorden, fout);
     // SQLite: the write lock at once, so a busy store is waited for here and not found
     // half-way, where WAL would give up without waiting.
     if (!Voer(db,

@@ -14,15 +14,18 @@ class QSqlError;
 //   zoruduzu_som      per child and sum: how often asked, how often right, and the last five
 //                     answers (r1 the latest: its time in ms when right, -1 when wrong), so
 //                     that the overview of a whole class reads a few thousand rows
+//   zoruduzu_klas     the classes a teacher made; zoruduzu_kind.klas names a child's one
 class Opslagschema
 {
 public:
-    static constexpr int Versie = 1;
+    static constexpr int Versie = 2;
     static constexpr int LaatsteKeren = 5; // r1 .. r5
 
     // Creates the tables that are missing and applies the steps of newer versions, in one
     // transaction. False, with the reason in `fout`, also for a store of a newer version.
-    static bool Bereid(QSqlDatabase& db, bool sqlite, QSqlError& fout);
+    // `totVersie` lower than Versie makes a store as an older program made it (for tests of
+    // the steps).
+    static bool Bereid(QSqlDatabase& db, bool sqlite, QSqlError& fout, int totVersie = Versie);
     // The version of the store's tables; 0 when there are none, -1 when it cannot be read.
     static int LeesVersie(QSqlDatabase& db, bool sqlite, QSqlError& fout);
 };

@@ -4,6 +4,7 @@
 #include "voortgang/Kindnaam.h"
 #include "voortgang/Opslagschema.h"
 #include "voortgang/Opslagverbinding.h"
+#include "voortgang/Verbindingsfout.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -26,8 +27,21 @@ QString Voortgangslezer::Beschrijving() const
                : QStringLiteral("PostgreSQL");
 }
 
+bool Voortgangslezer::Verbind()
+{
+    return Open() != Stand::Fout;
+}
+
+QString Voortgangslezer::Uitleg() const
+{
+    if (NietVerbonden && !Verbinding->IsSqlite())
+        return Verbindingsfout::Uitleg(LaatsteFout);
+    return LaatsteFout;
+}
+
 Voortgangslezer::Stand Voortgangslezer::Open()
 {
+    NietVerbonden = false;
     if (Verbinding->Open()) {
         LaatsteFout.clear();
         return Stand::Open;
@@ -37,6 +51,7 @@ Voortgangslezer::Stand Voortgangslezer::Open()
         return Stand::Leeg;
     }
     LaatsteFout = Verbinding->Fout();
+    NietVerbonden = true;
     return Stand::Fout;
 }
 
@@ -179,13 +194,18 @@ std::optional<QList<Kindantwoord>> Voortgangslezer::AntwoordenVan(const QString&
     }
     QSqlQuery opdracht(Verbinding->Db());
     const QString schoon = Kindnaam::Schoon(naam);
-    if (!Voer(*Verbinding, opdracht,
-              QStringLiteral("SELECT a.tijdstip_ms, a.spel, a.soort, a.tafel, a.getal, a.juist, "
+    // A children's machine on a school's server reads through the store's function, which
+    // gives one named child's answers and nothing else.
+    const QString sql =
+        Verbinding->LeestViaFunctie()
+            ? QStringLiteral("SELECT tijdstip_ms, spel, soort, tafel, getal, juist, duur_ms, "
+                             "tijd_op FROM zoruduzu_antwoorden_van(?, ?)")
+            : QStringLiteral("SELECT a.tijdstip_ms, a.spel, a.soort, a.tafel, a.getal, a.juist, "
                              "a.duur_ms, a.tijd_op FROM zoruduzu_antwoord a "
                              "JOIN zoruduzu_kind k ON k.id = a.kind "
                              "WHERE k.sleutel = ? AND a.tijdstip_ms < ? "
-                             "ORDER BY a.tijdstip_ms, a.id"),
-              {Kindnaam::Sleutel(schoon), voorMs}, LaatsteFout))
+                             "ORDER BY a.tijdstip_ms, a.id");
+    if (!Voer(*Verbinding, opdracht, sql, {Kindnaam::Sleutel(schoon), voorMs}, LaatsteFout))
         return std::nullopt;
     QList<Kindantwoord> antwoorden;
     while (opdracht.next()) {

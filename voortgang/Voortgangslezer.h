@@ -46,7 +46,14 @@ public:
     // Deletes the child `kind` with all its answers.
     bool Wis(qint64 kind);
 
+    // Opens the store now. On a school's server the overview opens as the teacher's own
+    // role (Opslaginstellingen::AlsRol): her password is right when this succeeds. False
+    // with Fout() and, in Dutch for the teacher, Uitleg().
+    bool Verbind();
     QString Fout() const { return LaatsteFout; }
+    // Why the last reading failed, for the teacher: on a server that could not be reached,
+    // why in Dutch (a certificate, the password, a server that is down); else Fout().
+    QString Uitleg() const;
     QString Beschrijving() const;
 
 private:
@@ -55,4 +62,5 @@ private:
 
     std::unique_ptr<Opslagverbinding> Verbinding;
     QString LaatsteFout;
+    bool NietVerbonden = false;
 };

@@ -322,7 +322,7 @@ bool frmVoortgang::KiesKind(const QString& naam)
 void frmVoortgang::ToonFout()
 {
     lblMelding->setText(QStringLiteral("De voortgang kon niet gelezen worden uit %1: %2")
-                            .arg(Lezer->Beschrijving(), Lezer->Fout()));
+                            .arg(Lezer->Beschrijving(), Lezer->Uitleg()));
     lblMelding->show();
 }
 
