@@ -35,15 +35,16 @@ QString Soort(const Antwoordrecord& antwoord)
 }
 
 // Through the store's function, for a role that may touch no table: the same rows as below.
-bool SchrijfViaFunctie(QSqlDatabase& db, const std::vector<Kindantwoord>& antwoorden,
-                       QSqlError& fout)
+bool SchrijfViaFunctie(QSqlDatabase& db, const QString& klas,
+                       const std::vector<Kindantwoord>& antwoorden, QSqlError& fout)
 {
     if (!Voer(db, QStringLiteral("BEGIN"), fout))
         return false;
     QSqlQuery bewaar(db);
     bewaar.setForwardOnly(true);
     bool goed = Bereid(
-        bewaar, QStringLiteral("SELECT zoruduzu_bewaar(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), fout);
+        bewaar, QStringLiteral("SELECT zoruduzu_bewaar(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        fout);
     for (const Kindantwoord& a : antwoorden) {
         if (!goed)
             break;
@@ -59,7 +60,8 @@ bool SchrijfViaFunctie(QSqlDatabase& db, const std::vector<Kindantwoord>& antwoo
                                    Tekst(r.Antwoord),
                                    r.Juist ? 1 : 0,
                                    r.DuurMs,
-                                   r.TijdOp ? 1 : 0};
+                                   r.TijdOp ? 1 : 0,
+                                   klas};
         for (const QVariant& w : waarden)
             bewaar.addBindValue(w);
         goed = Voer(bewaar, fout);
@@ -81,7 +83,7 @@ bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
         return true;
     QSqlDatabase& db = verbinding.Db();
     if (verbinding.SchrijftViaFunctie())
-        return SchrijfViaFunctie(db, antwoorden, fout);
+        return SchrijfViaFunctie(db, verbinding.Klas(), antwoorden, fout);
     // SQLite: the write lock at once, so a busy store is waited for here and not found
     // half-way, where WAL would give up without waiting.
     if (!Voer(db,
@@ -93,7 +95,9 @@ bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
     zoekKind.setForwardOnly(true);
     bool goed =
         Bereid(nieuwKind,
-               QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES (?, ?) "
+               // A child new to the store joins the class of the machine it plays on.
+               QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam, klas) VALUES (?, ?, "
+                              "(SELECT id FROM zoruduzu_klas WHERE naam = ?)) "
                               "ON CONFLICT (sleutel) DO NOTHING"),
                fout) &&
         Bereid(zoekKind, QStringLiteral("SELECT id FROM zoruduzu_kind WHERE sleutel = ?"), fout) &&
@@ -124,6 +128,7 @@ bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
         if (kind == kinderen.constEnd()) {
             nieuwKind.addBindValue(sleutel);
             nieuwKind.addBindValue(Kindnaam::Schoon(a.Naam));
+            nieuwKind.addBindValue(verbinding.Klas());
             zoekKind.addBindValue(sleutel);
             goed = Voer(nieuwKind, fout) && Voer(zoekKind, fout);
             if (goed && !zoekKind.next()) {

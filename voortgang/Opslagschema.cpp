@@ -87,7 +87,7 @@ const QList<Stap>& Stappen()
              QStringLiteral(
                  "CREATE FUNCTION zoruduzu_bewaar(sleutel_ TEXT, naam_ TEXT, tijdstip_ms_ BIGINT, "
                  "spel_ INTEGER, soort_ TEXT, tafel_ INTEGER, getal_ INTEGER, vraag_ TEXT, "
-                 "antwoord_ TEXT, juist_ INTEGER, duur_ms_ BIGINT, tijd_op_ INTEGER) "
+                 "antwoord_ TEXT, juist_ INTEGER, duur_ms_ BIGINT, tijd_op_ INTEGER, klas_ TEXT) "
                  "RETURNS VOID LANGUAGE plpgsql SECURITY DEFINER AS $f$\n"
                  "DECLARE kind_ BIGINT;\n"
                  "BEGIN\n"
@@ -97,7 +97,9 @@ const QList<Stap>& Stappen()
                  "OR length(sleutel_) NOT BETWEEN 1 AND 200 THEN\n"
                  "    RAISE EXCEPTION 'geen geldig antwoord';\n"
                  "  END IF;\n"
-                 "  INSERT INTO zoruduzu_kind (sleutel, naam) VALUES (sleutel_, naam_) "
+                 // A child new to the store joins the class of the machine it plays on.
+                 "  INSERT INTO zoruduzu_kind (sleutel, naam, klas) VALUES (sleutel_, naam_, "
+                 "(SELECT id FROM zoruduzu_klas WHERE naam = klas_)) "
                  "ON CONFLICT (sleutel) DO NOTHING;\n"
                  "  SELECT id INTO STRICT kind_ FROM zoruduzu_kind WHERE sleutel = sleutel_;\n"
                  "  INSERT INTO zoruduzu_antwoord (kind, tijdstip_ms, spel, soort, tafel, getal, "
@@ -123,13 +125,13 @@ const QList<Stap>& Stappen()
              QStringLiteral(
                  "DO $d$ BEGIN "
                  "EXECUTE format('ALTER FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, INTEGER, "
-                 "TEXT, INTEGER, INTEGER, TEXT, TEXT, INTEGER, BIGINT, INTEGER) "
+                 "TEXT, INTEGER, INTEGER, TEXT, TEXT, INTEGER, BIGINT, INTEGER, TEXT) "
                  "SET search_path = %I, pg_temp', current_schema()); "
                  "EXECUTE format('ALTER FUNCTION zoruduzu_antwoorden_van(TEXT, BIGINT) "
                  "SET search_path = %I, pg_temp', current_schema()); END $d$"),
              QStringLiteral("REVOKE EXECUTE ON FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, "
                             "INTEGER, TEXT, INTEGER, INTEGER, TEXT, TEXT, INTEGER, BIGINT, "
-                            "INTEGER), zoruduzu_antwoorden_van(TEXT, BIGINT) FROM PUBLIC"),
+                            "INTEGER, TEXT), zoruduzu_antwoorden_van(TEXT, BIGINT) FROM PUBLIC"),
          },
          // The overview of one class finds its children without reading every child.
          {

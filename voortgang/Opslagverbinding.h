@@ -38,6 +38,8 @@ public:
     // stores and reads one child's answers through the store's functions instead.
     bool SchrijftViaFunctie() const { return ViaFunctieSchrijven; }
     bool LeestViaFunctie() const { return ViaFunctieLezen; }
+    // The class of this machine (Opslaginstellingen::Klas).
+    QString Klas() const { return Instellingen.Klas; }
 
     // After a failed statement: closes the connection, so the next Open starts anew, and a
     // writer sets a corrupt file aside.

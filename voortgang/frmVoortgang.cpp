@@ -8,6 +8,7 @@
 #include "voortgang/Voortgangsexport.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Weekverloop.h"
+#include "voortgang/frmKlassen.h"
 
 #include <QApplication>
 #include <QChart>
@@ -149,7 +150,14 @@ void frmVoortgang::Bouw()
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
+    pnlKlassen = new frmKlassen(
+        *Lezer, [this] { return GekozenKind(); }, Vraag.VraagKlasnaam);
+    connect(pnlKlassen, &frmKlassen::Veranderd, this, &frmVoortgang::cmdVernieuwen_Click);
+    connect(pnlKlassen, &frmKlassen::Mislukt, this,
+            [this](const QString& waarom) { Vraag.Meld(this, waarom); });
+
     auto* links = new QVBoxLayout;
+    links->addWidget(pnlKlassen);
     links->addWidget(Opschrift(QStringLiteral("&Kinderen"), lstKinderen, "lblKinderen"));
     links->addWidget(lstKinderen, 1);
     for (const auto& [knop, naam] : knoppen)
@@ -330,6 +338,7 @@ void frmVoortgang::cmdVernieuwen_Click()
 {
     const std::optional<qint64> was = lstKinderen->currentItem() ? GekozenKind() : std::nullopt;
     lblMelding->hide();
+    pnlKlassen->Vul();
     const auto kinderen = Lezer->Kinderen();
     if (!kinderen)
         ToonFout();
@@ -547,7 +556,7 @@ void frmVoortgang::cmdExporteren_Click()
     if (pad.isEmpty())
         return;
     QString fout;
-    if (!Voortgangsexport::NaarBestand(Instellingen, pad, fout, kind)) {
+    if (!Voortgangsexport::NaarBestand(Instellingen, pad, fout, kind, Lezer->GekozenKlas())) {
         Vraag.Meld(this,
                    QStringLiteral("De antwoorden konden niet geëxporteerd worden: %1").arg(fout));
         return;

@@ -16,6 +16,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class Tafelrooster;
 class Voortgangslezer;
+class frmKlassen;
 
 // The overview for a teacher or a parent: every child with the day last played and its
 // number of answers, and for one child or the whole class the two grids of sums, the course
@@ -34,6 +35,8 @@ public:
         std::function<QString(QWidget*, const QString& voorstel)> KiesBestand;
         // A message with an OK button, plain text.
         std::function<void(QWidget*, const QString& tekst)> Meld;
+        // The name of a new class; empty: cancelled. Unset: a dialog asks.
+        std::function<QString(QWidget*)> VraagKlasnaam;
     };
     static Vragen GewoneVragen();
 
@@ -63,6 +66,7 @@ private:
     Vragen Vraag;
     std::unique_ptr<Voortgangslezer> Lezer;
     QTreeWidget* lstKinderen = nullptr;
+    frmKlassen* pnlKlassen = nullptr;
     QLabel* lblKeuze = nullptr;
     QLabel* lblMelding = nullptr;
     Tafelrooster* tblMaal = nullptr;

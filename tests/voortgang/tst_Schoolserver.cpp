@@ -188,13 +188,21 @@ void tst_Schoolserver::kinderrolBewaartEnLeestEenKind()
 {
     const qint64 nu = QDateTime::currentMSecsSinceEpoch();
     {
-        Voortgangsopslag opslag(Instellingen(Kinderrol));
+        // A machine of class 6b: a new child joins it, a known one stays where it is.
+        Opslaginstellingen machine = Instellingen(Kinderrol);
+        machine.Klas = QStringLiteral("groep 6b");
+        Voortgangsopslag opslag(machine);
         opslag.Bewaar(QStringLiteral("Dirk"), Antwoord(7, 3, true, 1200));
         opslag.Bewaar(QStringLiteral("Dirk"), Antwoord(7, 3, false, 4000));
         opslag.Bewaar(QStringLiteral("ADA"), Antwoord(7, 4, true, 800, true));
         QVERIFY2(opslag.WachtTotGeschreven(20s), qPrintable(opslag.Fout()));
     }
     QCOMPARE(Tel(QStringLiteral("SELECT count(*) FROM zoruduzu_antwoord")), Oud + 3);
+    QCOMPARE(Tel(QStringLiteral("SELECT string_agg(k.naam || ':' || coalesce(c.naam, '-'), ' ' "
+                                "ORDER BY k.naam) = 'Ada:groep 5a Bo:groep 5a Cas:groep 6b "
+                                "Dirk:groep 6b' FROM zoruduzu_kind k LEFT JOIN zoruduzu_klas c "
+                                "ON c.id = k.klas")),
+             1);
     // The tally of a sum as the program's own writer keeps it: r1 the newest.
     QCOMPARE(Tel(QStringLiteral("SELECT aantal * 1000000 + juist * 10000 + r1 + 1000 * "
                                 "(r2 = 1200)::int FROM zoruduzu_som s JOIN zoruduzu_kind k "
@@ -234,10 +242,10 @@ void tst_Schoolserver::kinderrolMagVerderNiets_data()
     QTest::newRow("eigen tabel") << QStringLiteral("CREATE TABLE zoruduzu_stiekem (x INTEGER)");
     QTest::newRow("onmogelijke som")
         << QStringLiteral("SELECT zoruduzu_bewaar('eva', 'Eva', 1, 1, 'maal', 99, 3, '', '', 1, "
-                          "1, 0)");
+                          "1, 0, NULL)");
     QTest::newRow("onbekende soort")
         << QStringLiteral("SELECT zoruduzu_bewaar('eva', 'Eva', 1, 1, 'plus', 7, 3, '', '', 1, "
-                          "1, 0)");
+                          "1, 0, NULL)");
 }
 
 void tst_Schoolserver::kinderrolMagVerderNiets()
