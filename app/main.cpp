@@ -6,6 +6,7 @@
 #include "games/Spellen.h"
 #include "music/Geluidsopstart.h"
 #include "music/Klankmodule.h"
+#include "voortgang/Naamsuggesties.h"
 #include "voortgang/Opslaginstellingen.h"
 #include "voortgang/Voortgangsexport.h"
 #include "voortgang/Voortgangslezer.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <cstdio>
 #include <optional>
 
@@ -105,6 +107,9 @@ int main(int argc, char* argv[])
         geluid->Speler(), toeval, berichten, *geluid, opslag, [] { QCoreApplication::quit(); },
         MaakSpel);
     zoruduzu.ZetOverzichtmaker([instellingen] { return new frmVoortgang(instellingen); });
+    zoruduzu.ZetMenuhaak([instellingen](QWidget& menu) {
+        Naamsuggesties::Koppel(menu.findChild<QLineEdit*>(QStringLiteral("txtNaam")), instellingen);
+    });
     // On the reading thread: a connection of its own, made and closed there.
     zoruduzu.ZetGeschiedenis(
         [instellingen](const QString& naam,

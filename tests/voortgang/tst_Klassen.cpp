@@ -1,4 +1,5 @@
 #include "Testopslag.h"
+#include "voortgang/Naamsuggesties.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
 #include "voortgang/frmKlassen.h"
@@ -6,7 +7,10 @@
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -26,6 +30,7 @@ private slots:
     void klassenInDeOpslag();
     void namenVoorHetMenuAlleenVanDeKlas();
     void hetOverzichtPerKlas();
+    void hetNaamvakSteltAlleenDeKlasVoor();
 
 private:
     // Ada and Bo play on a machine of class 5a, Cas on one without a class, Dirk on one
@@ -207,6 +212,30 @@ void tst_Klassen::hetOverzichtPerKlas()
     QVERIFY(!inhoud.contains("Bo") && !inhoud.contains("Cas"));
     kies(QStringLiteral("Alle kinderen"));
     QCOMPARE(lijst->topLevelItemCount(), 5);
+}
+
+void tst_Klassen::hetNaamvakSteltAlleenDeKlasVoor()
+{
+    Speel();
+    if (QTest::currentTestFailed())
+        return;
+    QLineEdit zonder, metKlas, onbekend;
+    Naamsuggesties::Koppel(&zonder, Instellingen);
+    Opslaginstellingen machine = Instellingen;
+    machine.Klas = QStringLiteral("groep 5a");
+    Naamsuggesties::Koppel(&metKlas, machine);
+    machine.Klas = QStringLiteral("groep 9z");
+    Naamsuggesties::Koppel(&onbekend, machine);
+    QTRY_VERIFY(metKlas.completer());
+    auto* namen = qobject_cast<QStringListModel*>(metKlas.completer()->model());
+    QVERIFY(namen);
+    QCOMPARE(namen->stringList(), QStringList({"Ada", "Bo"}));
+    QCOMPARE(metKlas.completer()->caseSensitivity(), Qt::CaseInsensitive);
+    // Both other readings ran on threads started before the one that arrived; let any
+    // answer they might post arrive too.
+    QCoreApplication::processEvents();
+    QVERIFY(!zonder.completer());
+    QVERIFY(!onbekend.completer());
 }
 
 QTEST_MAIN(tst_Klassen)
