@@ -65,15 +65,15 @@ END
 $$;
 
 ALTER FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, INTEGER, TEXT, INTEGER, INTEGER, TEXT, TEXT,
-                               INTEGER, BIGINT, INTEGER) OWNER TO zoruduzu_eigenaar;
+                               INTEGER, BIGINT, INTEGER, TEXT) OWNER TO zoruduzu_eigenaar;
 ALTER FUNCTION zoruduzu_antwoorden_van(TEXT, BIGINT) OWNER TO zoruduzu_eigenaar;
 REVOKE ALL ON FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, INTEGER, TEXT, INTEGER, INTEGER, TEXT,
-                                       TEXT, INTEGER, BIGINT, INTEGER),
+                                       TEXT, INTEGER, BIGINT, INTEGER, TEXT),
                        zoruduzu_antwoorden_van(TEXT, BIGINT) FROM PUBLIC;
 
 -- The children's machines: the two functions and nothing else.
 GRANT EXECUTE ON FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, INTEGER, TEXT, INTEGER, INTEGER,
-                                          TEXT, TEXT, INTEGER, BIGINT, INTEGER),
+                                          TEXT, TEXT, INTEGER, BIGINT, INTEGER, TEXT),
                           zoruduzu_antwoorden_van(TEXT, BIGINT) TO zoruduzu_kinderen;
 
 -- The teachers: read their classes, move a pupil between them, delete their own pupils.
@@ -87,20 +87,23 @@ CREATE POLICY leraar ON zoruduzu_versie FOR SELECT TO zoruduzu_leraar USING (tru
 DROP POLICY IF EXISTS leraar ON zoruduzu_klas_leraar;
 CREATE POLICY leraar ON zoruduzu_klas_leraar FOR SELECT TO zoruduzu_leraar
     USING (rol = current_user);
+-- Each policy asks its question once per statement (an array made before the scan), so that
+-- the scan itself goes through the index on the class or on the child: a teacher's overview
+-- reads her pupils' rows, not the whole school's.
 DROP POLICY IF EXISTS leraar ON zoruduzu_klas;
 CREATE POLICY leraar ON zoruduzu_klas FOR SELECT TO zoruduzu_leraar
-    USING (id IN (SELECT klas FROM zoruduzu_klas_leraar));
+    USING (id = ANY (ARRAY(SELECT klas FROM zoruduzu_klas_leraar)));
 -- A pupil is a child in one of her classes; the answers and tallies follow the pupil (the
 -- inner select sees only her pupils, by the policy on zoruduzu_kind).
 DROP POLICY IF EXISTS leraar ON zoruduzu_kind;
 CREATE POLICY leraar ON zoruduzu_kind TO zoruduzu_leraar
-    USING (klas IN (SELECT klas FROM zoruduzu_klas_leraar))
-    WITH CHECK (klas IN (SELECT klas FROM zoruduzu_klas_leraar));
+    USING (klas = ANY (ARRAY(SELECT klas FROM zoruduzu_klas_leraar)))
+    WITH CHECK (klas = ANY (ARRAY(SELECT klas FROM zoruduzu_klas_leraar)));
 DROP POLICY IF EXISTS leraar ON zoruduzu_antwoord;
 CREATE POLICY leraar ON zoruduzu_antwoord TO zoruduzu_leraar
-    USING (kind IN (SELECT id FROM zoruduzu_kind));
+    USING (kind = ANY (ARRAY(SELECT id FROM zoruduzu_kind)));
 DROP POLICY IF EXISTS leraar ON zoruduzu_som;
 CREATE POLICY leraar ON zoruduzu_som TO zoruduzu_leraar
-    USING (kind IN (SELECT id FROM zoruduzu_kind));
+    USING (kind = ANY (ARRAY(SELECT id FROM zoruduzu_kind)));
 
 COMMIT;
