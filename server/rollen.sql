@@ -8,6 +8,7 @@
 --   zoruduzu_leraar    the group of the teachers: each teacher is a role of her own in it and
 --                      sees only the classes granted to her (zoruduzu_klas_leraar)
 \set ON_ERROR_STOP on
+SET client_min_messages = warning;
 BEGIN;
 
 DO $$

@@ -1,4 +1,5 @@
 #include "voortgang/Opslagverbinding.h"
+#include "voortgang/Serveraanmelding.h"
 #include "voortgang/Verbindingsfout.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
@@ -26,6 +27,7 @@ private slots:
     void verbinding();
     void hetSpelSpeeltDoorBijEenVerkeerdCertificaat();
     void hetOverzichtZegtWaarom();
+    void deLeraarMeldtZichAanMetHaarWachtwoord();
 
 private:
     Opslaginstellingen Instellingen(const QString& host, const QString& modus,
@@ -168,6 +170,29 @@ void tst_Versleuteling::hetOverzichtZegtWaarom()
     QVERIFY2(melding->text().contains(QLatin1String("Het certificaat van de server klopt niet")),
              qPrintable(melding->text()));
     QVERIFY(!melding->text().contains(QLatin1String("certificate verify failed")));
+}
+
+void tst_Versleuteling::deLeraarMeldtZichAanMetHaarWachtwoord()
+{
+    Opslaginstellingen school = Instellingen(
+        QStringLiteral("localhost"), QStringLiteral("verify-full"), QStringLiteral("ca.crt"));
+    school.Gebruiker = QStringLiteral("zoruduzu_kinderen");
+    school.Wachtwoord.clear();
+
+    const Serveraanmelding fout =
+        Serveraanmelding::Probeer(school, QStringLiteral("leerling"), QStringLiteral("raden"));
+    QVERIFY(!fout.Gelukt);
+    QCOMPARE(fout.Soort, Verbindingsfout::Soort::Wachtwoord);
+    QCOMPARE(fout.Uitleg, QStringLiteral("Het wachtwoord klopt niet."));
+    QVERIFY(fout.Instellingen.Wachtwoord.isEmpty());
+
+    const Serveraanmelding goed =
+        Serveraanmelding::Probeer(school, QStringLiteral("leerling"), Wachtwoord);
+    QVERIFY2(goed.Gelukt, qPrintable(goed.Uitleg));
+    QVERIFY(goed.Uitleg.isEmpty());
+    QCOMPARE(goed.Instellingen.Gebruiker, QStringLiteral("leerling"));
+    Voortgangslezer lezer(goed.Instellingen);
+    QVERIFY(lezer.Kinderen().has_value());
 }
 
 QTEST_MAIN(tst_Versleuteling)
