@@ -62,11 +62,15 @@ frmKlassen::frmKlassen(Voortgangslezer& lezer, std::function<std::optional<qint6
     auto* lblKlas = new QLabel(QStringLiteral("K&las:"));
     lblKlas->setObjectName(QStringLiteral("lblKlas"));
     lblKlas->setBuddy(cboKlas);
+    auto* lblNaarKlas = new QLabel(QStringLiteral("&Naar:"));
+    lblNaarKlas->setObjectName(QStringLiteral("lblNaarKlas"));
+    lblNaarKlas->setBuddy(cboNaarKlas);
     auto* rooster = new QGridLayout(this);
     rooster->setContentsMargins(0, 0, 0, 0);
     rooster->addWidget(lblKlas, 0, 0);
     rooster->addWidget(cboKlas, 0, 1);
     rooster->addWidget(cmdNieuweKlas, 0, 2);
+    rooster->addWidget(lblNaarKlas, 1, 0);
     rooster->addWidget(cboNaarKlas, 1, 1);
     rooster->addWidget(cmdVerplaatsen, 1, 2);
     rooster->setColumnStretch(1, 1);
