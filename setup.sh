@@ -16,8 +16,9 @@ PAKKETTEN=(
     # which its package does not pull in.
     qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
 )
-# The progress store's tests start a PostgreSQL server of their own.
-PAKKETTEN_TEST=(postgresql-15)
+# The progress store's tests start a PostgreSQL server of their own (one with certificates
+# made by openssl).
+PAKKETTEN_TEST=(postgresql-15 openssl)
 # What the package needs to be built (dpkg-shlibdeps, file) and checked.
 PAKKETTEN_PAKKET=(dpkg-dev file)
 PAKKETTEN_CONTROLE=(lintian desktop-file-utils appstream)
