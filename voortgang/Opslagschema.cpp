@@ -93,8 +93,8 @@ const QList<Stap>& Stappen()
                  "BEGIN\n"
                  // A child's machine is not trusted to send a sum that cannot be.
                  "  IF soort_ NOT IN ('maal', 'deel') OR tafel_ NOT BETWEEN 1 AND 10 "
-                 "OR getal_ NOT BETWEEN 0 AND 10 OR length(naam_) NOT BETWEEN 1 AND 200 "
-                 "OR length(sleutel_) NOT BETWEEN 1 AND 200 THEN\n"
+                 "OR getal_ NOT BETWEEN 0 AND 10 OR length(naam_) = 0 "
+                 "OR sleutel_ !~ '^[0-9a-f]{64}$' THEN\n"
                  "    RAISE EXCEPTION 'geen geldig antwoord';\n"
                  "  END IF;\n"
                  // A child new to the store joins the class of the machine it plays on.

@@ -240,12 +240,15 @@ void tst_Schoolserver::kinderrolMagVerderNiets_data()
         << QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES ('z', 'Z')");
     QTest::newRow("truncate") << QStringLiteral("TRUNCATE zoruduzu_antwoord");
     QTest::newRow("eigen tabel") << QStringLiteral("CREATE TABLE zoruduzu_stiekem (x INTEGER)");
-    QTest::newRow("onmogelijke som")
-        << QStringLiteral("SELECT zoruduzu_bewaar('eva', 'Eva', 1, 1, 'maal', 99, 3, '', '', 1, "
+    QTest::newRow("onmogelijke som") << QStringLiteral(
+        "SELECT zoruduzu_bewaar(repeat('a', 64), 'Eva', 1, 1, 'maal', 99, 3, '', '', 1, "
+        "1, 0, NULL)");
+    QTest::newRow("geen sleutel van een naam")
+        << QStringLiteral("SELECT zoruduzu_bewaar('eva', 'Eva', 1, 1, 'maal', 7, 3, '', '', 1, "
                           "1, 0, NULL)");
-    QTest::newRow("onbekende soort")
-        << QStringLiteral("SELECT zoruduzu_bewaar('eva', 'Eva', 1, 1, 'plus', 7, 3, '', '', 1, "
-                          "1, 0, NULL)");
+    QTest::newRow("onbekende soort") << QStringLiteral(
+        "SELECT zoruduzu_bewaar(repeat('a', 64), 'Eva', 1, 1, 'plus', 7, 3, '', '', 1, "
+        "1, 0, NULL)");
 }
 
 void tst_Schoolserver::kinderrolMagVerderNiets()
