@@ -1,5 +1,7 @@
 #include "Testopslag.h"
+#include "voortgang/Kindnaam.h"
 #include "voortgang/Naamsuggesties.h"
+#include "voortgang/Opslagschema.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
 #include "voortgang/frmKlassen.h"
@@ -27,6 +29,7 @@ class tst_Klassen : public QObject
 private slots:
     void initTestCase_data();
     void init();
+    void eenOudeOpslagHoudtElkAntwoord();
     void klassenInDeOpslag();
     void namenVoorHetMenuAlleenVanDeKlas();
     void hetOverzichtPerKlas();
@@ -90,6 +93,68 @@ QStringList tst_Klassen::Namen(Voortgangslezer& lezer)
         namen << k.Naam;
     namen.sort();
     return namen;
+}
+
+// A store as the version before classes left it is brought up to date when it is opened,
+// every answer and tally kept, its children in no class.
+void tst_Klassen::eenOudeOpslagHoudtElkAntwoord()
+{
+    QFETCH_GLOBAL(bool, postgresql);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(postgresql ? QStringLiteral("QPSQL")
+                                                               : QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("oud"));
+        db.setDatabaseName(postgresql ? Instellingen.Database : Instellingen.Bestand);
+        db.setHostName(Instellingen.Host);
+        db.setUserName(Instellingen.Gebruiker);
+        QVERIFY(db.open());
+        QSqlError fout;
+        QVERIFY2(Opslagschema::Bereid(db, !postgresql, fout, 1), qPrintable(fout.text()));
+        QSqlQuery opdracht(db);
+        for (const char* naam : {"Ada", "Bo"})
+            QVERIFY(opdracht.exec(
+                QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES ('%1', '%2')")
+                    .arg(Kindnaam::Sleutel(QLatin1String(naam)), QLatin1String(naam))));
+        for (int n = 0; n < 40; ++n)
+            QVERIFY(opdracht.exec(
+                QStringLiteral("INSERT INTO zoruduzu_antwoord (kind, tijdstip_ms, spel, soort, "
+                               "tafel, getal, vraag, antwoord, juist, duur_ms, tijd_op) SELECT "
+                               "id, %1, 2, 'maal', 6, %2, '%2 x 6', '%3', %4, 1500, 0 FROM "
+                               "zoruduzu_kind")
+                    .arg(1700000000000 + n * 1000)
+                    .arg(1 + n % 10)
+                    .arg(6 * (1 + n % 10))
+                    .arg(n % 4 ? 1 : 0)));
+        QVERIFY(opdracht.exec(QStringLiteral(
+            "INSERT INTO zoruduzu_som (kind, soort, tafel, getal, aantal, juist, laatst_ms, r1) "
+            "SELECT kind, soort, tafel, getal, count(*), sum(juist), max(tijdstip_ms), 1500 "
+            "FROM zoruduzu_antwoord GROUP BY kind, soort, tafel, getal")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("oud"));
+
+    Voortgangslezer lezer(Instellingen);
+    const auto kinderen = lezer.Kinderen();
+    QVERIFY2(kinderen.has_value(), qPrintable(lezer.Fout()));
+    QCOMPARE(kinderen->size(), 2);
+    for (const auto& k : *kinderen) {
+        QCOMPARE(k.Aantal, 40);
+        QCOMPARE(k.Klas, 0);
+    }
+    QCOMPARE(lezer.AntwoordenVan(QStringLiteral("bo"), 1750000000000)->size(), 40);
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    QVERIFY(lezer.Exporteer(csv));
+    QCOMPARE(csv.data().count('\n'), 1 + 80);
+    QVERIFY(lezer.MaakKlas(QStringLiteral("groep 5a")).has_value());
+    // A store of the next version is written by the program as well.
+    Voortgangsopslag opslag(Instellingen);
+    opslag.Bewaar(QStringLiteral("Ada"), Antwoord(6, 1, true));
+    QVERIFY(opslag.WachtTotGeschreven(10s));
+    QCOMPARE(lezer.AntwoordenVan(QStringLiteral("ada"), 1750000000000)->size(), 40);
+    QCOMPARE(lezer.AntwoordenVan(QStringLiteral("ada"), QDateTime::currentMSecsSinceEpoch() + 1000)
+                 ->size(),
+             41);
 }
 
 void tst_Klassen::klassenInDeOpslag()
