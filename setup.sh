@@ -20,8 +20,9 @@ PAKKETTEN=(
     # The teacher's password, kept as an Argon2id hash.
     libsodium-dev
 )
-# The progress store's tests start a PostgreSQL server of their own.
-PAKKETTEN_TEST=(postgresql-15
+# The progress store's tests start a PostgreSQL server of their own (one with certificates
+# made by openssl).
+PAKKETTEN_TEST=(postgresql-15 openssl
     # The parent's report is read back from its PDF.
     poppler-utils)
 # What the package needs to be built (dpkg-shlibdeps, file) and checked.

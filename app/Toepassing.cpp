@@ -84,6 +84,8 @@ void Toepassing::Intro_Afgelopen()
     connect(Hoofdmenu, &frmMenu::InfoGekozen, this, &Toepassing::Menu_InfoGekozen);
     connect(Hoofdmenu, &frmMenu::SluitenGekozen, this, &Toepassing::Menu_SluitenGekozen);
     connect(Hoofdmenu, &frmMenu::VoortgangGekozen, this, &Toepassing::Menu_VoortgangGekozen);
+    if (Menuhaak)
+        Menuhaak(*Hoofdmenu);
     Hoofdmenu->showMaximized();
     if (Splash)
         Splash->close();

@@ -42,6 +42,8 @@ public:
     // How the menu's progress button makes the overview window; without it the button
     // does nothing.
     void ZetOverzichtmaker(std::function<QWidget*()> maak) { MaakOverzicht = std::move(maak); }
+    // Called once with the menu when it is made (the name box's suggestions).
+    void ZetMenuhaak(std::function<void(QWidget& menu)> haak) { Menuhaak = std::move(haak); }
     // Where a child's stored answers are read, for the practice switch of the games; without
     // it a child's record holds this run's answers alone.
     void ZetGeschiedenis(Leerstanden::Lezer lezer) { Kennis.ZetLezer(std::move(lezer)); }
@@ -79,6 +81,7 @@ private:
     std::function<void()> Beeindig;
     Spelmaker MaakSpel;
     std::function<QWidget*()> MaakOverzicht;
+    std::function<void(QWidget& menu)> Menuhaak;
     MonotoneTijd Tijd;
     Leerstanden Kennis;
 

@@ -8,6 +8,7 @@
 #include "music/Geluidsopstart.h"
 #include "music/Klankmodule.h"
 #include "voortgang/Leraarsdeur.h"
+#include "voortgang/Naamsuggesties.h"
 #include "voortgang/Opslaginstellingen.h"
 #include "voortgang/Opslagslot.h"
 #include "voortgang/Voortgangslezer.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <cstdio>
 #include <optional>
 
@@ -116,6 +118,9 @@ int main(int argc, char* argv[])
     // The teacher's side, behind her password.
     Leraarsdeur deur(instellingen);
     zoruduzu.ZetOverzichtmaker([&deur] { return deur.Open(); });
+    zoruduzu.ZetMenuhaak([instellingen](QWidget& menu) {
+        Naamsuggesties::Koppel(menu.findChild<QLineEdit*>(QStringLiteral("txtNaam")), instellingen);
+    });
     // On the reading thread: a connection of its own, made and closed there.
     zoruduzu.ZetGeschiedenis(
         [instellingen](const QString& naam,

@@ -112,6 +112,7 @@ bool Toegang::Mag(Handeling handeling)
     case Handeling::Wissen:
     case Handeling::Rapport:
     case Handeling::Bewaartermijn:
+    case Handeling::Klassen:
         return IsOpen();
     }
     return false;

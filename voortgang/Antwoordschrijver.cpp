@@ -45,6 +45,46 @@ QString Soort(const Antwoordrecord& antwoord)
                                                              : QStringLiteral("deel");
 }
 
+// Through the store's function, for a role that may touch no table: the same rows as below.
+bool SchrijfViaFunctie(QSqlDatabase& db, const QString& klas,
+                       const std::vector<Kindantwoord>& antwoorden, QSqlError& fout)
+{
+    if (!Voer(db, QStringLiteral("BEGIN"), fout))
+        return false;
+    QSqlQuery bewaar(db);
+    bewaar.setForwardOnly(true);
+    bool goed = Bereid(
+        bewaar, QStringLiteral("SELECT zoruduzu_bewaar(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        fout);
+    for (const Kindantwoord& a : antwoorden) {
+        if (!goed)
+            break;
+        const Antwoordrecord& r = a.Antwoord;
+        const QVariantList waarden{Kindnaam::Sleutel(a.Naam),
+                                   Kindnaam::Schoon(a.Naam),
+                                   a.TijdstipMs,
+                                   r.Spel,
+                                   Soort(r),
+                                   r.Tafel,
+                                   r.Getal,
+                                   Tekst(r.Vraag),
+                                   Tekst(r.Antwoord),
+                                   r.Juist ? 1 : 0,
+                                   r.DuurMs,
+                                   r.TijdOp ? 1 : 0,
+                                   klas};
+        for (const QVariant& w : waarden)
+            bewaar.addBindValue(w);
+        goed = Voer(bewaar, fout);
+        bewaar.finish();
+    }
+    if (goed && Voer(db, QStringLiteral("COMMIT"), fout))
+        return true;
+    QSqlError genegeerd;
+    Voer(db, QStringLiteral("ROLLBACK"), genegeerd);
+    return false;
+}
+
 } // namespace
 
 bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
@@ -53,6 +93,8 @@ bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
     if (antwoorden.empty())
         return true;
     QSqlDatabase& db = verbinding.Db();
+    if (verbinding.SchrijftViaFunctie())
+        return SchrijfViaFunctie(db, verbinding.Klas(), antwoorden, fout);
     // SQLite: the write lock at once, so a busy store is waited for here and not found
     // half-way, where WAL would give up without waiting.
     if (!Voer(db,
@@ -64,7 +106,9 @@ bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
     zoekKind.setForwardOnly(true);
     bool goed =
         Bereid(nieuwKind,
-               QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES (?, ?) "
+               // A child new to the store joins the class of the machine it plays on.
+               QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam, klas) VALUES (?, ?, "
+                              "(SELECT id FROM zoruduzu_klas WHERE naam = ?)) "
                               "ON CONFLICT (sleutel) DO NOTHING"),
                fout) &&
         Bereid(zoekKind, QStringLiteral("SELECT id FROM zoruduzu_kind WHERE sleutel = ?"), fout) &&
@@ -95,6 +139,7 @@ bool Antwoordschrijver::Schrijf(Opslagverbinding& verbinding,
         if (kind == kinderen.constEnd()) {
             nieuwKind.addBindValue(sleutel);
             nieuwKind.addBindValue(Kindnaam::Schoon(a.Naam));
+            nieuwKind.addBindValue(verbinding.Klas());
             zoekKind.addBindValue(sleutel);
             goed = Voer(nieuwKind, fout) && Voer(zoekKind, fout);
             if (goed && !zoekKind.next()) {

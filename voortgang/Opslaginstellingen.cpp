@@ -51,6 +51,22 @@ Opslaginstellingen Opslaginstellingen::Uit(QSettings& instellingen)
         else
             opmerkingen << QStringLiteral("port=%1 is geen poort").arg(OpEenRegel(poort));
     }
+    const QString modus = Tekst(instellingen.value(QStringLiteral("sslmode"))).toLower();
+    static const QStringList modi{QStringLiteral("disable"),   QStringLiteral("allow"),
+                                  QStringLiteral("prefer"),    QStringLiteral("require"),
+                                  QStringLiteral("verify-ca"), QStringLiteral("verify-full")};
+    if (modi.contains(modus))
+        uit.Versleuteling = modus;
+    else if (!modus.isEmpty())
+        opmerkingen << QStringLiteral("sslmode=%1 is onbekend").arg(OpEenRegel(modus));
+    const QString wortel = Tekst(instellingen.value(QStringLiteral("sslrootcert")));
+    // Qt hands the options to libpq split at semicolons.
+    if (wortel.contains(QLatin1Char(';')))
+        opmerkingen
+            << QStringLiteral("sslrootcert=%1: een pad met ; kan niet").arg(OpEenRegel(wortel));
+    else
+        uit.Sslwortel = wortel;
+    uit.Klas = Tekst(instellingen.value(QStringLiteral("klas")));
     instellingen.endGroup();
     // A password never stands here (the file may be readable by all): whatever looks like
     // one, in any group and in any spelling, is left unread and named.
@@ -117,4 +133,25 @@ QString Opslaginstellingen::Beschrijving() const
     return QStringLiteral("PostgreSQL-server %1%2/%3")
         .arg(Host.isEmpty() ? QStringLiteral("(standaard)") : Host,
              Poort ? QStringLiteral(":%1").arg(Poort) : QString(), Database);
+}
+
+QString Opslaginstellingen::Sslmodus() const
+{
+    if (!Versleuteling.isEmpty())
+        return Versleuteling;
+    if (qEnvironmentVariableIsSet("PGSSLMODE"))
+        return {};
+    const QString host = Host.toLower();
+    const bool hier = host.isEmpty() || host.startsWith(QLatin1Char('/')) ||
+                      host.startsWith(QLatin1Char('@')) || host == QLatin1String("localhost") ||
+                      host.startsWith(QLatin1String("127.")) || host == QLatin1String("::1");
+    return hier ? QString() : QStringLiteral("verify-full");
+}
+
+Opslaginstellingen Opslaginstellingen::AlsRol(const QString& rol, const QString& wachtwoord) const
+{
+    Opslaginstellingen als = *this;
+    als.Gebruiker = rol;
+    als.Wachtwoord = wachtwoord;
+    return als;
 }

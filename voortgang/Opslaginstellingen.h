@@ -16,6 +16,16 @@ struct Opslaginstellingen {
     int Poort = 0;   // 0: libpq's default
     QString Database;
     QString Gebruiker;
+    // The encryption of the connection (libpq's sslmode) as the file sets it; empty: see
+    // Sslmodus(). The CA that signed the server's certificate, for verify-ca/verify-full.
+    QString Versleuteling;
+    QString Sslwortel;
+    // The class of this machine: a new child who plays here joins it, and the menu's name
+    // box suggests the names of its children. Empty: none, and no names are suggested.
+    QString Klas;
+    // Only in memory, never read from or written to a file: the password of a role the
+    // overview opens as (a teacher's own role on the server). Empty: libpq's password file.
+    QString Wachtwoord;
     // What the file held that could not be used, one line each, for stderr.
     QString Opmerkingen;
 
@@ -32,6 +42,13 @@ struct Opslaginstellingen {
 
     // Where the SQLite file lies when Bestand is empty.
     static QString StandaardBestand();
+    // The sslmode handed to libpq: the file's; else verify-full for a server reached by
+    // its name or address over the network (unless PGSSLMODE says otherwise); else empty,
+    // libpq's own default, for a Unix socket or this machine.
+    QString Sslmodus() const;
+    // The same settings, opened as the role `rol` with `wachtwoord`.
+    Opslaginstellingen AlsRol(const QString& rol, const QString& wachtwoord) const;
+
     // One line for messages: "SQLite-bestand /pad" or "PostgreSQL-server host:poort/db".
     QString Beschrijving() const;
 };

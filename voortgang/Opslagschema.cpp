@@ -76,6 +76,76 @@ const QList<Stap>& Stappen()
              QStringLiteral("CREATE TABLE zoruduzu_instelling (sleutel TEXT PRIMARY KEY, "
                             "waarde TEXT NOT NULL)"),
          }},
+        // Classes: a child belongs to at most one; a child in none plays as before. On
+        // PostgreSQL also the two doors of a children's role that may touch no table: store
+        // one answer, and read one named child's answers for the practice chooser. They run
+        // as their owner with a fixed search_path ending in pg_temp, so a role that can make
+        // objects of its own cannot put a table or operator in their way.
+        {3,
+         {
+             QStringLiteral("CREATE TABLE zoruduzu_klas (id INTEGER PRIMARY KEY, "
+                            "naam TEXT NOT NULL UNIQUE)"),
+             QStringLiteral("ALTER TABLE zoruduzu_kind ADD COLUMN klas INTEGER "
+                            "REFERENCES zoruduzu_klas (id)"),
+         },
+         {
+             QStringLiteral("CREATE TABLE zoruduzu_klas (id BIGSERIAL PRIMARY KEY, "
+                            "naam TEXT NOT NULL UNIQUE)"),
+             QStringLiteral("ALTER TABLE zoruduzu_kind ADD COLUMN klas BIGINT "
+                            "REFERENCES zoruduzu_klas (id) ON DELETE SET NULL"),
+             QStringLiteral(
+                 "CREATE FUNCTION zoruduzu_bewaar(sleutel_ TEXT, naam_ TEXT, tijdstip_ms_ BIGINT, "
+                 "spel_ INTEGER, soort_ TEXT, tafel_ INTEGER, getal_ INTEGER, vraag_ TEXT, "
+                 "antwoord_ TEXT, juist_ INTEGER, duur_ms_ BIGINT, tijd_op_ INTEGER, klas_ TEXT) "
+                 "RETURNS VOID LANGUAGE plpgsql SECURITY DEFINER AS $f$\n"
+                 "DECLARE kind_ BIGINT;\n"
+                 "BEGIN\n"
+                 // A child's machine is not trusted to send a sum that cannot be.
+                 "  IF soort_ NOT IN ('maal', 'deel') OR tafel_ NOT BETWEEN 1 AND 10 "
+                 "OR getal_ NOT BETWEEN 0 AND 10 OR length(naam_) = 0 "
+                 "OR sleutel_ !~ '^[0-9a-f]{64}$' THEN\n"
+                 "    RAISE EXCEPTION 'geen geldig antwoord';\n"
+                 "  END IF;\n"
+                 // A child new to the store joins the class of the machine it plays on.
+                 "  INSERT INTO zoruduzu_kind (sleutel, naam, klas) VALUES (sleutel_, naam_, "
+                 "(SELECT id FROM zoruduzu_klas WHERE naam = klas_)) "
+                 "ON CONFLICT (sleutel) DO NOTHING;\n"
+                 "  SELECT id INTO STRICT kind_ FROM zoruduzu_kind WHERE sleutel = sleutel_;\n"
+                 "  INSERT INTO zoruduzu_antwoord (kind, tijdstip_ms, spel, soort, tafel, getal, "
+                 "vraag, antwoord, juist, duur_ms, tijd_op) VALUES (kind_, tijdstip_ms_, spel_, "
+                 "soort_, tafel_, getal_, vraag_, antwoord_, juist_, duur_ms_, tijd_op_);\n"
+                 "  INSERT INTO zoruduzu_som AS s (kind, soort, tafel, getal, aantal, juist, "
+                 "laatst_ms, r1) VALUES (kind_, soort_, tafel_, getal_, 1, juist_, tijdstip_ms_, "
+                 "CASE WHEN juist_ <> 0 THEN duur_ms_ ELSE -1 END) "
+                 "ON CONFLICT (kind, soort, tafel, getal) DO UPDATE SET "
+                 "aantal = s.aantal + 1, juist = s.juist + excluded.juist, "
+                 "laatst_ms = greatest(s.laatst_ms, excluded.laatst_ms), "
+                 "r5 = s.r4, r4 = s.r3, r3 = s.r2, r2 = s.r1, r1 = excluded.r1;\n"
+                 "END $f$"),
+             QStringLiteral(
+                 "CREATE FUNCTION zoruduzu_antwoorden_van(sleutel_ TEXT, voor_ms_ BIGINT) "
+                 "RETURNS TABLE (tijdstip_ms BIGINT, spel INTEGER, soort TEXT, tafel INTEGER, "
+                 "getal INTEGER, juist INTEGER, duur_ms BIGINT, tijd_op INTEGER) "
+                 "LANGUAGE sql STABLE SECURITY DEFINER AS $f$ "
+                 "SELECT a.tijdstip_ms, a.spel, a.soort, a.tafel, a.getal, a.juist, a.duur_ms, "
+                 "a.tijd_op FROM zoruduzu_antwoord a JOIN zoruduzu_kind k ON k.id = a.kind "
+                 "WHERE k.sleutel = sleutel_ AND a.tijdstip_ms < voor_ms_ "
+                 "ORDER BY a.tijdstip_ms, a.id $f$"),
+             QStringLiteral(
+                 "DO $d$ BEGIN "
+                 "EXECUTE format('ALTER FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, INTEGER, "
+                 "TEXT, INTEGER, INTEGER, TEXT, TEXT, INTEGER, BIGINT, INTEGER, TEXT) "
+                 "SET search_path = %I, pg_temp', current_schema()); "
+                 "EXECUTE format('ALTER FUNCTION zoruduzu_antwoorden_van(TEXT, BIGINT) "
+                 "SET search_path = %I, pg_temp', current_schema()); END $d$"),
+             QStringLiteral("REVOKE EXECUTE ON FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, "
+                            "INTEGER, TEXT, INTEGER, INTEGER, TEXT, TEXT, INTEGER, BIGINT, "
+                            "INTEGER, TEXT), zoruduzu_antwoorden_van(TEXT, BIGINT) FROM PUBLIC"),
+         },
+         // The overview of one class finds its children without reading every child.
+         {
+             QStringLiteral("CREATE INDEX zoruduzu_kind_klas ON zoruduzu_kind (klas)"),
+         }},
     };
     return stappen;
 }
@@ -104,14 +174,14 @@ int Opslagschema::LeesVersie(QSqlDatabase& db, bool sqlite, QSqlError& fout)
     return opdracht.value(0).toInt();
 }
 
-bool Opslagschema::Bereid(QSqlDatabase& db, bool sqlite, QSqlError& fout)
+bool Opslagschema::Bereid(QSqlDatabase& db, bool sqlite, QSqlError& fout, int totVersie)
 {
     int versie = LeesVersie(db, sqlite, fout);
     if (versie < 0)
         return false;
-    if (versie == Versie)
+    if (versie == totVersie)
         return true;
-    if (versie < Versie) {
+    if (versie < totVersie) {
         // Several programs may open a new store at once: one brings it up to date, the
         // others wait for it and find it done.
         if (!Voer(db, sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), fout))
@@ -127,13 +197,13 @@ bool Opslagschema::Bereid(QSqlDatabase& db, bool sqlite, QSqlError& fout)
                      fout) &&
                 Voer(db, QStringLiteral("INSERT INTO zoruduzu_versie (versie) VALUES (0)"), fout);
         for (const Stap& stap : Stappen()) {
-            if (!goed || stap.versie <= versie)
+            if (!goed || stap.versie <= versie || stap.versie > totVersie)
                 continue;
             for (const QString& sql : (sqlite ? stap.sqlite : stap.postgresql) + stap.beide)
                 goed = goed && Voer(db, sql, fout);
         }
-        if (goed && versie < Versie)
-            goed = Voer(db, QStringLiteral("UPDATE zoruduzu_versie SET versie = %1").arg(Versie),
+        if (goed && versie < totVersie)
+            goed = Voer(db, QStringLiteral("UPDATE zoruduzu_versie SET versie = %1").arg(totVersie),
                         fout);
         if (goed && Voer(db, QStringLiteral("COMMIT"), fout))
             return true;

@@ -16,15 +16,18 @@ class QSqlError;
 //                     that the overview of a whole class reads a few thousand rows
 //   zoruduzu_instelling what the teacher set for the whole store (the password's hash, the
 //                     retention period), one row per key
+//   zoruduzu_klas     the classes a teacher made; zoruduzu_kind.klas names a child's one
 class Opslagschema
 {
 public:
-    static constexpr int Versie = 2;
+    static constexpr int Versie = 3;
     static constexpr int LaatsteKeren = 5; // r1 .. r5
 
     // Creates the tables that are missing and applies the steps of newer versions, in one
     // transaction. False, with the reason in `fout`, also for a store of a newer version.
-    static bool Bereid(QSqlDatabase& db, bool sqlite, QSqlError& fout);
+    // `totVersie` lower than Versie makes a store as an older program made it (for tests of
+    // the steps).
+    static bool Bereid(QSqlDatabase& db, bool sqlite, QSqlError& fout, int totVersie = Versie);
     // The version of the store's tables; 0 when there are none, -1 when it cannot be read.
     static int LeesVersie(QSqlDatabase& db, bool sqlite, QSqlError& fout);
 };

@@ -48,6 +48,14 @@ void Vernauw(const QString& bestand)
     }
 }
 
+// A value in libpq's connection string: quoted, for a path may hold blanks.
+QString Conninfowaarde(QString waarde)
+{
+    waarde.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    waarde.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + waarde + QLatin1Char('\'');
+}
+
 } // namespace
 
 Opslagverbinding::Opslagverbinding(const Opslaginstellingen& instellingen, Doel doel,
@@ -145,16 +153,42 @@ bool Opslagverbinding::OpenPostgresql()
         Verbinding.setPort(Instellingen.Poort);
     Verbinding.setDatabaseName(Instellingen.Database);
     Verbinding.setUserName(Instellingen.Gebruiker);
+    Verbinding.setPassword(Instellingen.Wachtwoord);
     // A server that is gone is noticed within seconds, not after the system's TCP timeouts.
-    Verbinding.setConnectOptions(QStringLiteral(
+    QString opties = QStringLiteral(
         "connect_timeout=5;application_name=zoruduzu;keepalives_idle=10;keepalives_interval=5;"
-        "keepalives_count=3"));
+        "keepalives_count=3");
+    const QString sslmodus = Instellingen.Sslmodus();
+    if (!sslmodus.isEmpty())
+        opties += QStringLiteral(";sslmode=") + sslmodus;
+    if (!Instellingen.Sslwortel.isEmpty())
+        opties += QStringLiteral(";sslrootcert=") + Conninfowaarde(Instellingen.Sslwortel);
+    Verbinding.setConnectOptions(opties);
     if (!Verbinding.open()) {
         LaatsteFout = Verbinding.lastError().text();
         return false;
     }
     QSqlError fout;
-    if (Opslagschema::Bereid(Verbinding, false, fout))
+    // Which rights this role has on tables that exist; a missing table counts as allowed,
+    // for the owner makes it.
+    QSqlQuery rechten(Verbinding);
+    if (!rechten.exec(QStringLiteral(
+            "SELECT coalesce(has_table_privilege(a, 'INSERT'), true), "
+            "coalesce(has_table_privilege(a, 'SELECT'), true), "
+            "coalesce(has_table_privilege(v, 'SELECT'), true) FROM (SELECT "
+            "to_regclass('zoruduzu_antwoord') AS a, to_regclass('zoruduzu_versie') AS v) AS r")) ||
+        !rechten.next()) {
+        LaatsteFout = rechten.lastError().text();
+        Verbinding.close();
+        return false;
+    }
+    ViaFunctieSchrijven = !rechten.value(0).toBool();
+    ViaFunctieLezen = !rechten.value(1).toBool();
+    const bool versieLeesbaar = rechten.value(2).toBool();
+    rechten.finish();
+    // A role that may not even read the version cannot bring the tables up to date: the
+    // administrator's script does, with the program's own steps.
+    if (!versieLeesbaar || Opslagschema::Bereid(Verbinding, false, fout))
         return true;
     LaatsteFout = fout.text();
     Verbinding.close();

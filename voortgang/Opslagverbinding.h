@@ -34,6 +34,12 @@ public:
     // Where the last corrupt file was set aside; empty when none was.
     QString Apart() const { return ApartGezet; }
     QString SqliteBestand() const;
+    // On a school's server, a role without rights on the tables (the children's machines)
+    // stores and reads one child's answers through the store's functions instead.
+    bool SchrijftViaFunctie() const { return ViaFunctieSchrijven; }
+    bool LeestViaFunctie() const { return ViaFunctieLezen; }
+    // The class of this machine (Opslaginstellingen::Klas).
+    QString Klas() const { return Instellingen.Klas; }
 
     // After a failed statement: closes the connection, so the next Open starts anew, and a
     // writer sets a corrupt file aside.
@@ -54,4 +60,6 @@ private:
     QString LaatsteFout;
     QString ApartGezet;
     bool GeenBestand = false;
+    bool ViaFunctieSchrijven = false;
+    bool ViaFunctieLezen = false;
 };

@@ -7,7 +7,8 @@
 #include <QSaveFile>
 
 bool Voortgangsexport::NaarBestand(const Opslaginstellingen& instellingen, const QString& pad,
-                                   QString& fout, std::optional<qint64> kind)
+                                   QString& fout, std::optional<qint64> kind,
+                                   std::optional<qint64> klas)
 {
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly)) {
@@ -16,10 +17,11 @@ bool Voortgangsexport::NaarBestand(const Opslaginstellingen& instellingen, const
         return false;
     }
     Voortgangslezer lezer(instellingen);
+    lezer.KiesKlas(klas);
     if (!lezer.Exporteer(bestand, kind)) {
         bestand.cancelWriting();
         fout = QStringLiteral("de antwoorden konden niet gelezen worden uit %1: %2")
-                   .arg(lezer.Beschrijving(), lezer.Fout());
+                   .arg(lezer.Beschrijving(), lezer.Uitleg());
         return false;
     }
     if (!bestand.commit()) {

@@ -10,9 +10,11 @@
 class Voortgangsexport
 {
 public:
-    // Every answer, or those of the child `kind`. False with the reason in `fout`.
+    // Every answer, or those of the child `kind`, or of the class `klas`. False with the
+    // reason in `fout`.
     static bool NaarBestand(const Opslaginstellingen& instellingen, const QString& pad,
-                            QString& fout, std::optional<qint64> kind = std::nullopt);
+                            QString& fout, std::optional<qint64> kind = std::nullopt,
+                            std::optional<qint64> klas = std::nullopt);
     // The answers of the child of that name (as the store matches names: case aside); no such
     // child is a failure.
     static bool NaarBestandVan(const Opslaginstellingen& instellingen, const QString& pad,

@@ -6,6 +6,7 @@
 #include "voortgang/Kindnaam.h"
 #include "voortgang/Opslagschema.h"
 #include "voortgang/Opslagverbinding.h"
+#include "voortgang/Verbindingsfout.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -36,8 +37,21 @@ bool Voortgangslezer::Mag(Toegang::Handeling handeling)
     return false;
 }
 
+bool Voortgangslezer::Verbind()
+{
+    return Open() != Stand::Fout;
+}
+
+QString Voortgangslezer::Uitleg() const
+{
+    if (NietVerbonden && !Verbinding->IsSqlite())
+        return Verbindingsfout::Uitleg(LaatsteFout);
+    return LaatsteFout;
+}
+
 Voortgangslezer::Stand Voortgangslezer::Open()
 {
+    NietVerbonden = false;
     if (Verbinding->Open()) {
         LaatsteFout.clear();
         return Stand::Open;
@@ -47,6 +61,7 @@ Voortgangslezer::Stand Voortgangslezer::Open()
         return Stand::Leeg;
     }
     LaatsteFout = Verbinding->Fout();
+    NietVerbonden = true;
     return Stand::Fout;
 }
 
@@ -87,17 +102,102 @@ std::optional<QList<Voortgangslezer::Kind>> Voortgangslezer::Kinderen()
         break;
     }
     QSqlQuery opdracht(Verbinding->Db());
-    if (!Voer(*Verbinding, opdracht,
-              QStringLiteral("SELECT k.id, k.naam, coalesce(sum(s.aantal), 0), "
-                             "coalesce(max(s.laatst_ms), 0) FROM zoruduzu_kind k "
-                             "LEFT JOIN zoruduzu_som s ON s.kind = k.id GROUP BY k.id, k.naam"),
-              {}, LaatsteFout))
+    QString sql = QStringLiteral("SELECT k.id, k.naam, coalesce(sum(s.aantal), 0), "
+                                 "coalesce(max(s.laatst_ms), 0), coalesce(k.klas, 0) "
+                                 "FROM zoruduzu_kind k LEFT JOIN zoruduzu_som s ON s.kind = k.id");
+    QVariantList waarden;
+    if (Klasfilter) {
+        sql += QStringLiteral(" WHERE k.klas = ?");
+        waarden << *Klasfilter;
+    }
+    sql += QStringLiteral(" GROUP BY k.id, k.naam, k.klas");
+    if (!Voer(*Verbinding, opdracht, sql, waarden, LaatsteFout))
         return std::nullopt;
     QList<Kind> kinderen;
     while (opdracht.next())
         kinderen.append({opdracht.value(0).toLongLong(), opdracht.value(1).toString(),
-                         opdracht.value(2).toLongLong(), opdracht.value(3).toLongLong()});
+                         opdracht.value(2).toLongLong(), opdracht.value(3).toLongLong(),
+                         opdracht.value(4).toLongLong()});
     return kinderen;
+}
+
+std::optional<QList<Voortgangslezer::Klas>> Voortgangslezer::Klassen()
+{
+    if (!Mag(Toegang::Handeling::Overzicht))
+        return std::nullopt;
+    switch (Open()) {
+    case Stand::Leeg:
+        return QList<Klas>();
+    case Stand::Fout:
+        return std::nullopt;
+    case Stand::Open:
+        break;
+    }
+    QSqlQuery opdracht(Verbinding->Db());
+    if (!Voer(*Verbinding, opdracht,
+              QStringLiteral("SELECT c.id, c.naam, count(k.id) FROM zoruduzu_klas c "
+                             "LEFT JOIN zoruduzu_kind k ON k.klas = c.id "
+                             "GROUP BY c.id, c.naam ORDER BY c.naam"),
+              {}, LaatsteFout))
+        return std::nullopt;
+    QList<Klas> klassen;
+    while (opdracht.next())
+        klassen.append({opdracht.value(0).toLongLong(), opdracht.value(1).toString(),
+                        opdracht.value(2).toLongLong()});
+    return klassen;
+}
+
+std::optional<qint64> Voortgangslezer::MaakKlas(const QString& naam)
+{
+    const QString schoon = naam.trimmed();
+    if (schoon.isEmpty() || !Mag(Toegang::Handeling::Klassen) || Open() != Stand::Open)
+        return std::nullopt;
+    QSqlQuery opdracht(Verbinding->Db());
+    if (!Voer(*Verbinding, opdracht,
+              QStringLiteral("INSERT INTO zoruduzu_klas (naam) VALUES (?) "
+                             "ON CONFLICT (naam) DO NOTHING"),
+              {schoon}, LaatsteFout) ||
+        !Voer(*Verbinding, opdracht, QStringLiteral("SELECT id FROM zoruduzu_klas WHERE naam = ?"),
+              {schoon}, LaatsteFout) ||
+        !opdracht.next())
+        return std::nullopt;
+    return opdracht.value(0).toLongLong();
+}
+
+bool Voortgangslezer::ZetInKlas(qint64 kind, std::optional<qint64> klas)
+{
+    if (!Mag(Toegang::Handeling::Klassen) || Open() != Stand::Open)
+        return false;
+    QSqlQuery opdracht(Verbinding->Db());
+    const QVariant waarde = klas ? QVariant(*klas) : QVariant(QMetaType::fromType<qlonglong>());
+    return Voer(*Verbinding, opdracht,
+                QStringLiteral("UPDATE zoruduzu_kind SET klas = ? WHERE id = ?"), {waarde, kind},
+                LaatsteFout) &&
+           opdracht.numRowsAffected() == 1;
+}
+
+std::optional<QStringList> Voortgangslezer::NamenVanKlas(const QString& klas)
+{
+    if (klas.trimmed().isEmpty())
+        return QStringList();
+    switch (Open()) {
+    case Stand::Leeg:
+        return QStringList();
+    case Stand::Fout:
+        return std::nullopt;
+    case Stand::Open:
+        break;
+    }
+    QSqlQuery opdracht(Verbinding->Db());
+    if (!Voer(*Verbinding, opdracht,
+              QStringLiteral("SELECT k.naam FROM zoruduzu_kind k JOIN zoruduzu_klas c "
+                             "ON c.id = k.klas WHERE c.naam = ? ORDER BY k.naam"),
+              {klas.trimmed()}, LaatsteFout))
+        return std::nullopt;
+    QStringList namen;
+    while (opdracht.next())
+        namen << opdracht.value(0).toString();
+    return namen;
 }
 
 std::optional<QList<Somstand>> Voortgangslezer::Sommen(std::optional<qint64> kind)
@@ -119,6 +219,9 @@ std::optional<QList<Somstand>> Voortgangslezer::Sommen(std::optional<qint64> kin
     if (kind) {
         sql += QStringLiteral(" WHERE kind = ?");
         waarden << *kind;
+    } else if (Klasfilter) {
+        sql += QStringLiteral(" WHERE kind IN (SELECT id FROM zoruduzu_kind WHERE klas = ?)");
+        waarden << *Klasfilter;
     }
     if (!Voer(*Verbinding, opdracht, sql, waarden, LaatsteFout))
         return std::nullopt;
@@ -171,6 +274,9 @@ Voortgangslezer::Antwoorden(std::optional<qint64> kind, bool deel, int tafel)
     if (kind) {
         sql += QStringLiteral(" AND kind = ?");
         waarden << *kind;
+    } else if (Klasfilter) {
+        sql += QStringLiteral(" AND kind IN (SELECT id FROM zoruduzu_kind WHERE klas = ?)");
+        waarden << *Klasfilter;
     }
     sql += QStringLiteral(" ORDER BY tijdstip_ms, id");
     if (!Voer(*Verbinding, opdracht, sql, waarden, LaatsteFout))
@@ -200,13 +306,18 @@ std::optional<QList<Kindantwoord>> Voortgangslezer::AntwoordenVan(const QString&
     }
     QSqlQuery opdracht(Verbinding->Db());
     const QString schoon = Kindnaam::Schoon(naam);
-    if (!Voer(*Verbinding, opdracht,
-              QStringLiteral("SELECT a.tijdstip_ms, a.spel, a.soort, a.tafel, a.getal, a.juist, "
+    // A children's machine on a school's server reads through the store's function, which
+    // gives one named child's answers and nothing else.
+    const QString sql =
+        Verbinding->LeestViaFunctie()
+            ? QStringLiteral("SELECT tijdstip_ms, spel, soort, tafel, getal, juist, duur_ms, "
+                             "tijd_op FROM zoruduzu_antwoorden_van(?, ?)")
+            : QStringLiteral("SELECT a.tijdstip_ms, a.spel, a.soort, a.tafel, a.getal, a.juist, "
                              "a.duur_ms, a.tijd_op FROM zoruduzu_antwoord a "
                              "JOIN zoruduzu_kind k ON k.id = a.kind "
                              "WHERE k.sleutel = ? AND a.tijdstip_ms < ? "
-                             "ORDER BY a.tijdstip_ms, a.id"),
-              {Kindnaam::Sleutel(schoon), voorMs}, LaatsteFout))
+                             "ORDER BY a.tijdstip_ms, a.id");
+    if (!Voer(*Verbinding, opdracht, sql, {Kindnaam::Sleutel(schoon), voorMs}, LaatsteFout))
         return std::nullopt;
     QList<Kindantwoord> antwoorden;
     while (opdracht.next()) {
@@ -257,6 +368,9 @@ bool Voortgangslezer::Exporteer(QIODevice& doel, std::optional<qint64> kind)
     if (kind) {
         sql += QStringLiteral(" WHERE a.kind = ?");
         waarden << *kind;
+    } else if (Klasfilter) {
+        sql += QStringLiteral(" WHERE k.klas = ?");
+        waarden << *Klasfilter;
     }
     sql += QStringLiteral(" ORDER BY a.tijdstip_ms, a.id");
     if (!Voer(*Verbinding, opdracht, sql, waarden, LaatsteFout))

@@ -25,13 +25,32 @@ public:
         QString Naam; // as first typed
         qint64 Aantal = 0;
         qint64 LaatstMs = 0;
+        qint64 Klas = 0; // 0: in no class
+    };
+    struct Klas {
+        qint64 Id = 0;
+        QString Naam;
+        qint64 Kinderen = 0;
     };
 
     explicit Voortgangslezer(const Opslaginstellingen& instellingen);
     ~Voortgangslezer();
 
-    // Every child, in no particular order.
+    // From now on "the class" of every reading below is the class `klas` (its children
+    // only); nothing: every child in the store, as without classes.
+    void KiesKlas(std::optional<qint64> klas) { Klasfilter = klas; }
+    std::optional<qint64> GekozenKlas() const { return Klasfilter; }
+
+    // Every child (of the chosen class), in no particular order.
     std::optional<QList<Kind>> Kinderen();
+    // Every class, by name, with its number of children.
+    std::optional<QList<Klas>> Klassen();
+    // Makes the class `naam` (blanks around it dropped) when it is not there; its id.
+    std::optional<qint64> MaakKlas(const QString& naam);
+    // Puts the child `kind` in the class `klas`, or in none.
+    bool ZetInKlas(qint64 kind, std::optional<qint64> klas);
+    // The names of the children of the class named `klas`, sorted; none for an empty name.
+    std::optional<QStringList> NamenVanKlas(const QString& klas);
     // Every sum asked of the child `kind`, or of the class (nothing: one entry per sum, the
     // children's figures put together).
     std::optional<QList<Somstand>> Sommen(std::optional<qint64> kind);
@@ -55,7 +74,14 @@ public:
     // reading of a child's own answers, the tests) the reader only reads.
     void ZetToegang(Toegang* toegang) { Sleutel = toegang; }
 
+    // Opens the store now. On a school's server the overview opens as the teacher's own
+    // role (Opslaginstellingen::AlsRol): her password is right when this succeeds. False
+    // with Fout() and, in Dutch for the teacher, Uitleg().
+    bool Verbind();
     QString Fout() const { return LaatsteFout; }
+    // Why the last reading failed, for the teacher: on a server that could not be reached,
+    // why in Dutch (a certificate, the password, a server that is down); else Fout().
+    QString Uitleg() const;
     QString Beschrijving() const;
 
 private:
@@ -66,4 +92,6 @@ private:
     std::unique_ptr<Opslagverbinding> Verbinding;
     QString LaatsteFout;
     Toegang* Sleutel = nullptr;
+    bool NietVerbonden = false;
+    std::optional<qint64> Klasfilter;
 };

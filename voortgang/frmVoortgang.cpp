@@ -11,6 +11,7 @@
 #include "voortgang/Voortgangsexport.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Weekverloop.h"
+#include "voortgang/frmKlassen.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -161,7 +162,14 @@ void frmVoortgang::Bouw()
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, &QWidget::close);
 
+    pnlKlassen = new frmKlassen(
+        *Lezer, [this] { return GekozenKind(); }, Vraag.VraagKlasnaam);
+    connect(pnlKlassen, &frmKlassen::Veranderd, this, &frmVoortgang::cmdVernieuwen_Click);
+    connect(pnlKlassen, &frmKlassen::Mislukt, this,
+            [this](const QString& waarom) { Vraag.Meld(this, waarom); });
+
     auto* links = lytKnoppen = new QVBoxLayout;
+    links->addWidget(pnlKlassen);
     links->addWidget(Opschrift(QStringLiteral("&Kinderen"), lstKinderen, "lblKinderen"));
     links->addWidget(lstKinderen, 1);
     for (const auto& [knop, naam] : knoppen)
@@ -281,7 +289,7 @@ void frmVoortgang::VoegKnopToe(QPushButton* knop)
 void frmVoortgang::ToonFout()
 {
     lblMelding->setText(QStringLiteral("De voortgang kon niet gelezen worden uit %1: %2")
-                            .arg(Lezer->Beschrijving(), Lezer->Fout()));
+                            .arg(Lezer->Beschrijving(), Lezer->Uitleg()));
     lblMelding->show();
 }
 
@@ -289,6 +297,7 @@ void frmVoortgang::cmdVernieuwen_Click()
 {
     const std::optional<qint64> was = lstKinderen->currentItem() ? GekozenKind() : std::nullopt;
     lblMelding->hide();
+    pnlKlassen->Vul();
     const auto kinderen = Lezer->Kinderen();
     if (!kinderen)
         ToonFout();
@@ -408,7 +417,7 @@ void frmVoortgang::cmdExporteren_Click()
     const bool mag = !Sleutel || Sleutel->Mag(Toegang::Handeling::Exporteren);
     if (!mag)
         fout = QStringLiteral("de voortgang is op slot");
-    if (!mag || !Voortgangsexport::NaarBestand(Instellingen, pad, fout, kind)) {
+    if (!mag || !Voortgangsexport::NaarBestand(Instellingen, pad, fout, kind, Lezer->GekozenKlas())) {
         Vraag.Meld(this,
                    QStringLiteral("De antwoorden konden niet geëxporteerd worden: %1").arg(fout));
         return;

@@ -18,6 +18,7 @@ class QVBoxLayout;
 class Toegang;
 class Tafelrooster;
 class Voortgangslezer;
+class frmKlassen;
 
 // The overview for a teacher or a parent: every child with the day last played and its
 // number of answers, and for one child or the whole class the two grids of sums, the course
@@ -36,6 +37,8 @@ public:
         std::function<QString(QWidget*, const QString& voorstel)> KiesBestand;
         // A message with an OK button, plain text.
         std::function<void(QWidget*, const QString& tekst)> Meld;
+        // The name of a new class; empty: cancelled. Unset: a dialog asks.
+        std::function<QString(QWidget*)> VraagKlasnaam;
     };
     static Vragen GewoneVragen();
     // The dialog in which the export's file is chosen; the caller owns it.
@@ -71,6 +74,7 @@ private:
     Vragen Vraag;
     std::unique_ptr<Voortgangslezer> Lezer;
     QTreeWidget* lstKinderen = nullptr;
+    frmKlassen* pnlKlassen = nullptr;
     QLabel* lblKeuze = nullptr;
     QLabel* lblMelding = nullptr;
     Somroosters* Roosters = nullptr;

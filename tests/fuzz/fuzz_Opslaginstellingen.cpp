@@ -51,18 +51,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t groo
 
     if (uit.Poort < 0 || uit.Poort > 65535)
         Fout("a port out of range", QString::number(uit.Poort));
-    for (const QString* veld : {&uit.Host, &uit.Database, &uit.Gebruiker, &uit.Bestand}) {
+    for (const QString* veld : {&uit.Host, &uit.Database, &uit.Gebruiker, &uit.Bestand,
+                                &uit.Versleuteling, &uit.Sslwortel, &uit.Klas}) {
         if (!IsGetrimd(*veld))
             Fout("a setting with blanks around it", *veld);
         if (veld->contains(QLatin1String(Wachtwoord)))
             Fout("the password read into a setting", *veld);
     }
+    if (!uit.Wachtwoord.isEmpty())
+        Fout("a password read from the file", uit.Wachtwoord);
+    // What goes into libpq's connection string cannot carry another option with it.
+    if (uit.Sslwortel.contains(QLatin1Char(';')) || uit.Sslmodus().contains(QLatin1Char(' ')) ||
+        uit.Sslmodus().contains(QLatin1Char(';')))
+        Fout("an option that smuggles in another", uit.Sslwortel + uit.Sslmodus());
     if (uit.Opmerkingen.contains(QLatin1String(Wachtwoord)))
         Fout("the password in the remarks", uit.Opmerkingen);
     if (uit.Beschrijving().contains(QLatin1String(Wachtwoord)))
         Fout("the password in the description", uit.Beschrijving());
     // Every remark is one of the known kinds, one line each.
     const QStringList soorten = {QStringLiteral("engine="), QStringLiteral("port="),
+                                 QStringLiteral("sslmode="), QStringLiteral("sslrootcert="),
                                  QStringLiteral("password wordt niet gelezen")};
     if (!uit.Opmerkingen.isEmpty())
         for (const QString& regel : uit.Opmerkingen.split(QLatin1Char('\n')))

@@ -5,6 +5,7 @@
 #   postgres.sh start PADBESTAND   makes and starts a cluster, writes its folder to PADBESTAND
 #   postgres.sh stop PADBESTAND    stops it and removes the folder
 #   postgres.sh halt MAP / herstart MAP   stops or starts the cluster in MAP, keeping it
+# ZRD_PG_VERBINDINGEN raises its max_connections (100) for a benchmark of many clients.
 # initdb refuses to run as root: as root the server runs as the system user postgres (or
 # nobody), who owns the folder.
 set -euo pipefail
@@ -25,7 +26,7 @@ als_eigenaar() {
 start() {
     local map=$1
     als_eigenaar "$BIN/pg_ctl" -D "$map/data" -l "$map/log" -w -t 60 \
-        -o "-c listen_addresses='' -c unix_socket_directories='$map' -c fsync=off -c full_page_writes=off -c max_connections=100" \
+        -o "-c listen_addresses='' -c unix_socket_directories='$map' -c fsync=off -c full_page_writes=off -c max_connections=${ZRD_PG_VERBINDINGEN:-100}" \
         start >/dev/null
 }
 

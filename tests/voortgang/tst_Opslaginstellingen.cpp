@@ -18,6 +18,8 @@ private slots:
     void opmerkingOpEenRegel_data();
     void opmerkingOpEenRegel();
     void gebruikerVoorSysteem();
+    void versleutelingEnKlas_data();
+    void versleutelingEnKlas();
 };
 
 void tst_Opslaginstellingen::uitTekst_data()
@@ -148,6 +150,81 @@ void tst_Opslaginstellingen::gebruikerVoorSysteem()
     const Opslaginstellingen thuis = Opslaginstellingen::Lees(systeem.path());
     QCOMPARE(thuis.Soort, Opslaginstellingen::Motor::Sqlite);
     QCOMPARE(thuis.Host, QString());
+}
+
+void tst_Opslaginstellingen::versleutelingEnKlas_data()
+{
+    QTest::addColumn<QByteArray>("tekst");
+    QTest::addColumn<QString>("sslmodus"); // what libpq is given; empty: its own default
+    QTest::addColumn<QString>("wortel");
+    QTest::addColumn<QString>("klas");
+    QTest::addColumn<bool>("opmerking");
+    const QByteArray pg("[voortgang]\nengine=postgresql\n");
+    QTest::newRow("servernaam: standaard gecontroleerd") << pg + "host=db.school.nl\n"
+                                                         << "verify-full"
+                                                         << ""
+                                                         << "" << false;
+    QTest::newRow("adres: standaard gecontroleerd") << pg + "host=10.0.0.5\n"
+                                                    << "verify-full"
+                                                    << ""
+                                                    << "" << false;
+    QTest::newRow("socket: libpq's standaard") << pg + "host=/run/postgresql\n"
+                                               << ""
+                                               << ""
+                                               << "" << false;
+    QTest::newRow("localhost: libpq's standaard") << pg + "host=localhost\n"
+                                                  << ""
+                                                  << ""
+                                                  << "" << false;
+    QTest::newRow("127.0.0.1: libpq's standaard") << pg + "host=127.0.0.1\n"
+                                                  << ""
+                                                  << ""
+                                                  << "" << false;
+    QTest::newRow("geen host: libpq's standaard") << pg << ""
+                                                  << ""
+                                                  << "" << false;
+    QTest::newRow("uitdrukkelijk en CA")
+        << pg + "host=db.school.nl\nsslmode=Verify-CA\nsslrootcert=/etc/zoruduzu/ca.crt\n"
+        << "verify-ca"
+        << "/etc/zoruduzu/ca.crt"
+        << "" << false;
+    QTest::newRow("ook lokaal te eisen") << pg + "host=localhost\nsslmode=require\n"
+                                         << "require"
+                                         << ""
+                                         << "" << false;
+    QTest::newRow("onbekende modus: toch gecontroleerd")
+        << pg + "host=db.school.nl\nsslmode=graag\n"
+        << "verify-full"
+        << ""
+        << "" << true;
+    QTest::newRow("puntkomma in het pad")
+        << pg + "host=db.school.nl\nsslrootcert=\"/a;sslmode=disable\"\n"
+        << "verify-full"
+        << ""
+        << "" << true;
+    QTest::newRow("klas van deze computer") << QByteArray("[voortgang]\nklas= groep 5a \n") << ""
+                                            << ""
+                                            << "groep 5a" << false;
+}
+
+void tst_Opslaginstellingen::versleutelingEnKlas()
+{
+    QFETCH(QByteArray, tekst);
+    QFETCH(QString, sslmodus);
+    QFETCH(QString, wortel);
+    QFETCH(QString, klas);
+    QFETCH(bool, opmerking);
+    qunsetenv("PGSSLMODE");
+    const Opslaginstellingen uit = Opslaginstellingen::UitTekst(tekst);
+    QCOMPARE(uit.Sslmodus(), sslmodus);
+    QCOMPARE(uit.Sslwortel, wortel);
+    QCOMPARE(uit.Klas, klas);
+    QCOMPARE(!uit.Opmerkingen.isEmpty(), opmerking);
+    QVERIFY(uit.Wachtwoord.isEmpty());
+    // libpq's own variable, when the file says nothing, is left to libpq.
+    qputenv("PGSSLMODE", "require");
+    QCOMPARE(uit.Sslmodus(), uit.Versleuteling);
+    qunsetenv("PGSSLMODE");
 }
 
 QTEST_GUILESS_MAIN(tst_Opslaginstellingen)

@@ -250,9 +250,10 @@ void tst_frmVoortgang::toetsenbordLooptDoorHetVenster()
     QApplication::setActiveWindow(Venster.get());
     QVERIFY(QTest::qWaitForWindowActive(Venster.get()));
     Kinderen()->setFocus();
-    const char* volgorde[] = {"tblMaal",    "tblDeel",       "cboSoort",  "cboTafel",
-                              "lstZwakste", "cmdExporteren", "cmdWissen", "cmdVernieuwen",
-                              "cmdSluiten", "lstKinderen"};
+    const char* volgorde[] = {"tblMaal",        "tblDeel",       "cboSoort",      "cboTafel",
+                              "lstZwakste",     "cmdExporteren", "cmdWissen",     "cmdVernieuwen",
+                              "cmdSluiten",     "cboKlas",       "cmdNieuweKlas", "cboNaarKlas",
+                              "cmdVerplaatsen", "lstKinderen"};
     KiesRij(QStringLiteral("Piet")); // the delete button is enabled for a child
     Kinderen()->setFocus();
     for (const char* naam : volgorde) {
