@@ -77,7 +77,7 @@ frmVoortgang* Leraarsdeur::Open(QWidget* ouder)
             return nullptr;
     }
     RuimOp(ouder);
-    Venster = new frmVoortgang(Instellingen);
+    Venster = new frmVoortgang(Leesinstellingen());
     Venster->setAttribute(Qt::WA_DeleteOnClose);
     Venster->ZetToegang(Slot.get());
     auto* bewaar = new QPushButton(QStringLiteral("&Bewaartermijn..."));
@@ -96,6 +96,12 @@ frmVoortgang* Leraarsdeur::Open(QWidget* ouder)
     qApp->installEventFilter(this);
     tmrStilte.start();
     return Venster;
+}
+
+Opslaginstellingen Leraarsdeur::Leesinstellingen() const
+{
+    // The one place where the teacher's side connects to the store.
+    return Instellingen;
 }
 
 void Leraarsdeur::Vergrendel()
@@ -155,7 +161,7 @@ bool Leraarsdeur::eventFilter(QObject* object, QEvent* gebeurtenis)
 
 void Leraarsdeur::RuimOp(QWidget* ouder)
 {
-    Voortgangslezer lezer(Instellingen);
+    Voortgangslezer lezer(Leesinstellingen());
     lezer.ZetToegang(Slot.get());
     const int maanden =
         Bewaartermijn::UitTekst(lezer.Instelling(BewaarSleutel).value_or(QString()));
@@ -192,7 +198,7 @@ void Leraarsdeur::cmdBewaartermijn_Click()
 {
     if (!Venster || !Slot->Mag(Toegang::Handeling::Bewaartermijn))
         return;
-    Voortgangslezer lezer(Instellingen);
+    Voortgangslezer lezer(Leesinstellingen());
     lezer.ZetToegang(Slot.get());
     const int huidig = Bewaartermijn::UitTekst(lezer.Instelling(BewaarSleutel).value_or(QString()));
     const std::optional<int> maanden = Vraag.KiesMaanden(Venster, huidig);
@@ -214,7 +220,7 @@ void Leraarsdeur::cmdRapport_Click()
                                            "de ouders van één kind."));
         return;
     }
-    Voortgangslezer lezer(Instellingen);
+    Voortgangslezer lezer(Leesinstellingen());
     lezer.ZetToegang(Slot.get());
     QString fout;
     const auto gegevens =

@@ -66,6 +66,8 @@ protected:
 
 private:
     void RuimOp(QWidget* ouder);
+    // How the overview and its readers reach the store once the lock is open.
+    Opslaginstellingen Leesinstellingen() const;
     bool InOverzicht(QObject* object) const;
 
     Opslaginstellingen Instellingen;

@@ -73,9 +73,9 @@ Opslaginstellingen Opslaginstellingen::Uit(QSettings& instellingen)
     for (const QString& sleutel : instellingen.allKeys()) {
         const QString naam = sleutel.section(QLatin1Char('/'), -1).toLower();
         if (naam.contains(QLatin1String("pass")) || naam.contains(QLatin1String("wachtwoord")))
-            opmerkingen << QStringLiteral("%1 wordt niet gelezen: een wachtwoord hoort niet in "
-                                          "dit bestand (zet het in ~/.pgpass)")
-                               .arg(OpEenRegel(sleutel));
+            opmerkingen << QStringLiteral("password wordt niet gelezen (%1): een wachtwoord "
+                                          "hoort niet in dit bestand; zet het in ~/.pgpass")
+                               .arg(OpEenRegel(sleutel.left(60)));
     }
     uit.Opmerkingen = opmerkingen.join(QLatin1Char('\n'));
     return uit;

@@ -36,6 +36,8 @@ private slots:
     void cleanup();
 
     void eersteKeerInstellen();
+    void opslagVanDeVorigeVersie_data();
+    void opslagVanDeVorigeVersie();
     void geenKindVoorHetWachtwoord();
     void foutWachtwoordWachtLanger();
     void stilteSluitHetOverzicht();
@@ -222,6 +224,54 @@ void tst_Leraarsdeur::eersteKeerInstellen()
     };
     QVERIFY(deur->Open());
     QVERIFY(gevraagd);
+}
+
+namespace
+{
+void MetVerbinding(const Opslaginstellingen& instellingen,
+                   const std::function<void(QSqlDatabase&, bool)>& doe);
+} // namespace
+
+void tst_Leraarsdeur::opslagVanDeVorigeVersie_data()
+{
+    Testopslag::Motoren();
+}
+
+// A store of the version before the lock opens with every answer; its first opening sets the
+// password.
+void tst_Leraarsdeur::opslagVanDeVorigeVersie()
+{
+    QFETCH(bool, postgresql);
+    const Opslaginstellingen instellingen = Testopslag::Nieuw(postgresql, Map->path());
+    Schrijf(instellingen, QStringLiteral("Piet"), 1, 7);
+    {
+        Opslagverbinding verbinding(instellingen, Opslagverbinding::Doel::Schrijven);
+        QVERIFY(verbinding.Open());
+        QSqlQuery terug(verbinding.Db());
+        QVERIFY(terug.exec(QStringLiteral("DROP TABLE zoruduzu_instelling")));
+        QVERIFY(terug.exec(QStringLiteral("UPDATE zoruduzu_versie SET versie = 1")));
+    }
+    auto deur = Deur(instellingen);
+    bool instellen = false;
+    Hand = [&](frmSlot& dialoog) {
+        instellen = dialoog.Instellen();
+        Typ(dialoog, "txtWachtwoord", QStringLiteral("geheim123"));
+        if (instellen)
+            Typ(dialoog, "txtHerhaling", QStringLiteral("geheim123"));
+        Klik(dialoog);
+    };
+    QVERIFY(deur->Open());
+    QVERIFY(instellen);
+    Voortgangslezer lezer(instellingen);
+    const auto kinderen = lezer.Kinderen();
+    QVERIFY(kinderen && kinderen->size() == 1);
+    QCOMPARE(kinderen->first().Aantal, 7);
+    QVERIFY(lezer.Instelling(Opslagslot::Sleutel).value_or(QString()).startsWith("$argon2id$"));
+    MetVerbinding(instellingen, [](QSqlDatabase& db, bool) {
+        QSqlQuery versie(db);
+        QVERIFY(versie.exec(QStringLiteral("SELECT versie FROM zoruduzu_versie")) && versie.next());
+        QCOMPARE(versie.value(0).toInt(), 2);
+    });
 }
 
 void tst_Leraarsdeur::geenKindVoorHetWachtwoord()
