@@ -169,11 +169,12 @@ int Samen(const Opslaginstellingen& instellingen, int clients, int aantal)
         db.setUserName(QStringLiteral("zoruduzu"));
         QSqlQuery vraag(db);
         if (db.open() &&
-            vraag.exec(QStringLiteral(
-                "SELECT coalesce(sum(n), 0), count(*) FILTER (WHERE n = %1) FROM (SELECT "
-                "count(*) AS n FROM zoruduzu_antwoord a JOIN zoruduzu_kind k ON k.id = a.kind "
-                "WHERE k.naam LIKE 'Samen %' GROUP BY k.id) AS t")
-                           .arg(aantal)) &&
+            vraag.exec(
+                QStringLiteral(
+                    "SELECT coalesce(sum(n), 0), count(*) FILTER (WHERE n = %1) FROM (SELECT "
+                    "count(*) AS n FROM zoruduzu_antwoord a JOIN zoruduzu_kind k ON k.id = a.kind "
+                    "WHERE k.naam LIKE 'Samen %' GROUP BY k.id) AS t")
+                    .arg(aantal)) &&
             vraag.next()) {
             gevonden = vraag.value(0).toLongLong();
             volledig = vraag.value(1).toLongLong();

@@ -30,6 +30,17 @@ void ZetKlassen(QComboBox* keuze, const QString& eerste,
     keuze->setCurrentIndex(plaats < 0 ? 0 : plaats);
 }
 
+// Why a change was refused, for the teacher: on a school's server a teacher's role may not
+// make classes, nor move a child out of her own classes.
+QString Waarom(const Voortgangslezer& lezer)
+{
+    const QString fout = lezer.Fout();
+    if (fout.contains(QLatin1String("permission denied")) ||
+        fout.contains(QLatin1String("row-level security")))
+        return QStringLiteral("dat mag alleen de beheerder van de server.");
+    return lezer.Uitleg();
+}
+
 } // namespace
 
 frmKlassen::frmKlassen(Voortgangslezer& lezer, std::function<std::optional<qint64>()> gekozenKind,
@@ -124,7 +135,7 @@ void frmKlassen::cmdNieuweKlas_Click()
     const std::optional<qint64> id = Lezer.MaakKlas(naam);
     if (!id) {
         emit Mislukt(
-            QStringLiteral("De klas %1 kon niet gemaakt worden: %2").arg(naam, Lezer.Uitleg()));
+            QStringLiteral("De klas %1 kon niet gemaakt worden: %2").arg(naam, Waarom(Lezer)));
         return;
     }
     Vul();
@@ -140,7 +151,7 @@ void frmKlassen::cmdVerplaatsen_Click()
     if (!Lezer.ZetInKlas(*kind, naar.isValid() ? std::optional<qint64>(naar.toLongLong())
                                                : std::nullopt)) {
         emit Mislukt(
-            QStringLiteral("Het kind kon niet in de klas gezet worden: %1").arg(Lezer.Uitleg()));
+            QStringLiteral("Het kind kon niet in de klas gezet worden: %1").arg(Waarom(Lezer)));
         return;
     }
     emit Veranderd();

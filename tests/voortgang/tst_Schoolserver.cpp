@@ -3,10 +3,12 @@
 #include "voortgang/Opslagschema.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
+#include "voortgang/frmVoortgang.h"
 
 #include <QBuffer>
 #include <QDateTime>
 #include <QProcess>
+#include <QPushButton>
 #include <QtTest>
 #include <limits>
 
@@ -28,6 +30,7 @@ private slots:
     void kinderrolLeestGeenOverzicht();
     void eigenaarZietAlles();
     void leraarZietAlleenHaarKlas();
+    void leraarMaaktGeenKlassenInHetOverzicht();
     void leraarWistAlleenHaarLeerlingen();
 
 private:
@@ -332,6 +335,21 @@ void tst_Schoolserver::leraarZietAlleenHaarKlas()
                                         "SELECT id, current_user FROM zoruduzu_klas")));
 }
 
+void tst_Schoolserver::leraarMaaktGeenKlassenInHetOverzicht()
+{
+    QStringList gemeld;
+    frmVoortgang::Vragen vragen;
+    vragen.Bevestig = [](QWidget*, const QString&) { return false; };
+    vragen.KiesBestand = [](QWidget*, const QString&) { return QString(); };
+    vragen.Meld = [&](QWidget*, const QString& tekst) { gemeld << tekst; };
+    vragen.VraagKlasnaam = [](QWidget*) { return QStringLiteral("groep 7c"); };
+    frmVoortgang venster(Instellingen(QString()).AlsRol(Leraar, QString()), vragen);
+    venster.findChild<QPushButton*>(QStringLiteral("cmdNieuweKlas"))->click();
+    QCOMPARE(gemeld, QStringList(QStringLiteral("De klas groep 7c kon niet gemaakt worden: dat "
+                                                "mag alleen de beheerder van de server.")));
+    QCOMPARE(Tel(QStringLiteral("SELECT count(*) FROM zoruduzu_klas WHERE naam = 'groep 7c'")), 0);
+}
+
 void tst_Schoolserver::leraarWistAlleenHaarLeerlingen()
 {
     const auto id = [this](const char* sleutel) {
@@ -350,5 +368,5 @@ void tst_Schoolserver::leraarWistAlleenHaarLeerlingen()
     QCOMPARE(Tel(QStringLiteral("SELECT count(*) FROM zoruduzu_kind WHERE naam = 'Bo'")), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_Schoolserver)
+QTEST_MAIN(tst_Schoolserver)
 #include "tst_Schoolserver.moc"
