@@ -4,6 +4,8 @@
 #include "toegang/Toegang.h"
 #include "toegang/Wachtwoordhash.h"
 #include "toegang/Wachtwoordslot.h"
+#include "voortgang/Opslagverbinding.h"
+#include "voortgang/Serverslot.h"
 #include "voortgang/Voortgangsexport.h"
 
 #include <cstdio>
@@ -50,11 +52,13 @@ int Leraarsopdracht::Exporteer(const Opslaginstellingen& instellingen, Wachtwoor
         Zeg(QStringLiteral("het wachtwoord klopt niet; er is niets geschreven"));
         return 1;
     }
+    // On a school's server the export reads as the teacher's own role.
+    const auto* server = dynamic_cast<const Serverslot*>(&slot);
+    const Opslaginstellingen lezen = server ? server->Aangemeld() : instellingen;
     QString fout;
     if (!toegang.Mag(Toegang::Handeling::Exporteren) ||
-        !(naam.isEmpty()
-              ? Voortgangsexport::NaarBestand(instellingen, bestand, fout)
-              : Voortgangsexport::NaarBestandVan(instellingen, bestand, naam, fout))) {
+        !(naam.isEmpty() ? Voortgangsexport::NaarBestand(lezen, bestand, fout)
+                         : Voortgangsexport::NaarBestandVan(lezen, bestand, naam, fout))) {
         Zeg(fout);
         return 1;
     }
@@ -90,4 +94,14 @@ int Leraarsopdracht::NieuwWachtwoord(Wachtwoordslot& slot)
         Zeg(QStringLiteral("het wachtwoord kon niet bewaard worden: %1").arg(slot.Fout()));
         return 1;
     }
+}
+
+int Leraarsopdracht::Bijwerken(const Opslaginstellingen& instellingen)
+{
+    Opslagverbinding verbinding(instellingen, Opslagverbinding::Doel::Schrijven);
+    if (!verbinding.Open()) {
+        Zeg(QStringLiteral("de tabellen konden niet bijgewerkt worden: %1").arg(verbinding.Fout()));
+        return 1;
+    }
+    return 0;
 }

@@ -18,5 +18,8 @@ int Exporteer(const Opslaginstellingen& instellingen, Wachtwoordslot& slot, cons
               const QString& naam = QString());
 // zoruduzu --voortgang --nieuw-wachtwoord: asks a new password twice; every answer stays.
 int NieuwWachtwoord(Wachtwoordslot& slot);
+// zoruduzu --voortgang --bijwerken: makes the store's tables or brings them up to date, as
+// every program does when it opens the store, and reads nothing of the children: no password.
+int Bijwerken(const Opslaginstellingen& instellingen);
 
 } // namespace Leraarsopdracht

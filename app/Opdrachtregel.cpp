@@ -3,7 +3,7 @@
 Opdrachtregel Opdrachtregel::Lees(const QStringList& argumenten)
 {
     Opdrachtregel uit;
-    bool voortgang = false, csv = false, naam = false, nieuw = false;
+    bool voortgang = false, csv = false, naam = false, nieuw = false, bijwerken = false;
     const auto fout = [](const QString& melding) {
         Opdrachtregel f;
         f.Opdracht = Soort::Fout;
@@ -16,6 +16,8 @@ Opdrachtregel Opdrachtregel::Lees(const QStringList& argumenten)
             voortgang = true;
         } else if (a == QLatin1String("--nieuw-wachtwoord")) {
             nieuw = true;
+        } else if (a == QLatin1String("--bijwerken")) {
+            bijwerken = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             uit.Opdracht = Soort::Hulp;
             return uit;
@@ -57,7 +59,10 @@ Opdrachtregel Opdrachtregel::Lees(const QStringList& argumenten)
         return fout(QStringLiteral("--nieuw-wachtwoord hoort bij --voortgang"));
     if (nieuw && csv)
         return fout(QStringLiteral("--nieuw-wachtwoord en --csv gaan niet samen"));
-    uit.Opdracht = nieuw       ? Soort::NieuwWachtwoord
+    if (bijwerken && (!voortgang || csv || nieuw))
+        return fout(QStringLiteral("--bijwerken hoort alleen bij --voortgang"));
+    uit.Opdracht = bijwerken   ? Soort::Bijwerken
+                   : nieuw     ? Soort::NieuwWachtwoord
                    : csv       ? Soort::Csv
                    : voortgang ? Soort::Voortgang
                                : Soort::Spelen;
@@ -74,7 +79,8 @@ bool Opdrachtregel::VraagtCsv(const QStringList& argumenten)
 
 bool Opdrachtregel::ZonderVenster(const QStringList& argumenten)
 {
-    return VraagtCsv(argumenten) || argumenten.contains(QStringLiteral("--nieuw-wachtwoord"));
+    return VraagtCsv(argumenten) || argumenten.contains(QStringLiteral("--nieuw-wachtwoord")) ||
+           argumenten.contains(QStringLiteral("--bijwerken"));
 }
 
 QString Opdrachtregel::Gebruik()
@@ -88,5 +94,7 @@ QString Opdrachtregel::Gebruik()
                           "één kind\n"
                           "         zoruduzu --voortgang --nieuw-wachtwoord  een nieuw "
                           "wachtwoord voor het overzicht\n"
+                          "         zoruduzu --voortgang --bijwerken  de tabellen maken of "
+                          "bijwerken\n"
                           "Het overzicht en de export vragen het wachtwoord van de leerkracht.\n");
 }

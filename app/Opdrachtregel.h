@@ -6,9 +6,10 @@
 // What the command line asks: play (no options), the progress overview (--voortgang), the
 // answers exported to a CSV file without a window (--voortgang --csv BESTAND, those of one
 // child with --naam NAAM), or a new teacher's password from the terminal (--voortgang
-// --nieuw-wachtwoord).
+// --nieuw-wachtwoord), or the store's tables made or brought up to date, reading nothing of
+// the children (--voortgang --bijwerken, for a school server's administrator).
 struct Opdrachtregel {
-    enum class Soort { Spelen, Voortgang, Csv, NieuwWachtwoord, Hulp, Fout };
+    enum class Soort { Spelen, Voortgang, Csv, NieuwWachtwoord, Bijwerken, Hulp, Fout };
 
     Soort Opdracht = Soort::Spelen;
     QString Bestand; // for Csv
@@ -20,7 +21,7 @@ struct Opdrachtregel {
     // Whether the command line asks for the export, before Qt looks at it: the export
     // opens no window.
     static bool VraagtCsv(const QStringList& argumenten);
-    // The export or a new password: both without a window, on the terminal.
+    // The export, a new password or the tables brought up to date: without a window.
     static bool ZonderVenster(const QStringList& argumenten);
     static QString Gebruik();
 };

@@ -7,10 +7,10 @@
 #include "games/Spellen.h"
 #include "music/Geluidsopstart.h"
 #include "music/Klankmodule.h"
+#include "toegang/Wachtwoordslot.h"
 #include "voortgang/Leraarsdeur.h"
 #include "voortgang/Naamsuggesties.h"
 #include "voortgang/Opslaginstellingen.h"
-#include "voortgang/Opslagslot.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
 #include "voortgang/frmVoortgang.h"
@@ -41,20 +41,23 @@ Opslaginstellingen Instellingen()
     return instellingen;
 }
 
-// zoruduzu --voortgang --csv BESTAND and --voortgang --nieuw-wachtwoord: for a school's
-// scripts and the owner of the computer, no window, no display needed.
+// zoruduzu --voortgang --csv BESTAND, --voortgang --nieuw-wachtwoord and --voortgang
+// --bijwerken: for a school's scripts and the owner of the computer, no window, no display
+// needed.
 int ZonderVenster(int argc, char* argv[])
 {
     QCoreApplication toepassing(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
     const Opdrachtregel opdracht = Opdrachtregel::Lees(Argumenten(argc, argv));
     const Opslaginstellingen instellingen = Instellingen();
-    Opslagslot slot(instellingen);
+    const std::unique_ptr<Wachtwoordslot> slot = Leraarsdeur::SlotVoor(instellingen);
     switch (opdracht.Opdracht) {
     case Opdrachtregel::Soort::Csv:
-        return Leraarsopdracht::Exporteer(instellingen, slot, opdracht.Bestand, opdracht.Naam);
+        return Leraarsopdracht::Exporteer(instellingen, *slot, opdracht.Bestand, opdracht.Naam);
     case Opdrachtregel::Soort::NieuwWachtwoord:
-        return Leraarsopdracht::NieuwWachtwoord(slot);
+        return Leraarsopdracht::NieuwWachtwoord(*slot);
+    case Opdrachtregel::Soort::Bijwerken:
+        return Leraarsopdracht::Bijwerken(instellingen);
     default:
         std::fprintf(stderr, "zoruduzu: %s\n%s", qPrintable(opdracht.Melding),
                      qPrintable(Opdrachtregel::Gebruik()));
@@ -91,6 +94,7 @@ int main(int argc, char* argv[])
     case Opdrachtregel::Soort::Fout:
     case Opdrachtregel::Soort::Csv:
     case Opdrachtregel::Soort::NieuwWachtwoord:
+    case Opdrachtregel::Soort::Bijwerken:
         std::fprintf(stderr, "zoruduzu: %s\n%s", qPrintable(opdracht.Melding),
                      qPrintable(Opdrachtregel::Gebruik()));
         return 2;

@@ -10,15 +10,12 @@ set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 programma=${ZORUDUZU:-zoruduzu}
 
-actueel=$(psql -X -A -t -v ON_ERROR_STOP=1 \
-    -c "SELECT to_regprocedure('zoruduzu_antwoorden_van(text, bigint)') IS NOT NULL")
-if [ "$actueel" != t ]; then
-    # The program makes or updates its tables whenever it opens the store; an export to a
-    # file thrown away opens it without a window.
-    tijdelijk=$(mktemp -d)
-    trap 'rm -rf "$tijdelijk"' EXIT
-    mkdir -p "$tijdelijk/zoruduzu"
-    printf '[voortgang]\nengine=postgresql\n' >"$tijdelijk/zoruduzu/zoruduzu.conf"
-    XDG_CONFIG_HOME=$tijdelijk "$programma" --voortgang --csv "$tijdelijk/weg.csv"
-fi
+# The program makes or updates its own tables (every answer kept), as every program does
+# when it opens the store; it reads nothing of the children. On tables already at its version
+# this changes nothing.
+tijdelijk=$(mktemp -d)
+trap 'rm -rf "$tijdelijk"' EXIT
+mkdir -p "$tijdelijk/zoruduzu"
+printf '[voortgang]\nengine=postgresql\n' >"$tijdelijk/zoruduzu/zoruduzu.conf"
+XDG_CONFIG_HOME=$tijdelijk "$programma" --voortgang --bijwerken
 psql -X -q -v ON_ERROR_STOP=1 -f "$hier/rollen.sql"

@@ -44,7 +44,8 @@ DECLARE
     r TEXT;
 BEGIN
     FOREACH t IN ARRAY ARRAY['zoruduzu_versie', 'zoruduzu_klas', 'zoruduzu_kind',
-                             'zoruduzu_antwoord', 'zoruduzu_som', 'zoruduzu_klas_leraar'] LOOP
+                             'zoruduzu_antwoord', 'zoruduzu_som', 'zoruduzu_klas_leraar',
+                             'zoruduzu_instelling'] LOOP
         EXECUTE format('ALTER TABLE %I OWNER TO zoruduzu_eigenaar', t);
         FOR r IN SELECT DISTINCT grantee FROM information_schema.role_table_grants
                  WHERE table_schema = current_schema() AND table_name = t

@@ -3,6 +3,7 @@
 #include "toegang/Bewaartermijn.h"
 #include "voortgang/Opslagslot.h"
 #include "voortgang/Ouderrapport.h"
+#include "voortgang/Serverslot.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/frmRapport.h"
 #include "voortgang/frmSlot.h"
@@ -42,8 +43,16 @@ Leraarsdeur::Vragen Leraarsdeur::GewoneVragen()
     return vragen;
 }
 
+std::unique_ptr<Wachtwoordslot> Leraarsdeur::SlotVoor(const Opslaginstellingen& instellingen)
+{
+    // On a school's server the teacher signs in as her own role, and the server checks it.
+    if (instellingen.Soort == Opslaginstellingen::Motor::Postgresql)
+        return std::make_unique<Serverslot>(instellingen);
+    return std::make_unique<Opslagslot>(instellingen);
+}
+
 Leraarsdeur::Leraarsdeur(const Opslaginstellingen& instellingen)
-    : Leraarsdeur(instellingen, std::make_unique<Opslagslot>(instellingen), GewoneVragen())
+    : Leraarsdeur(instellingen, SlotVoor(instellingen), GewoneVragen())
 {
 }
 
@@ -90,6 +99,8 @@ frmVoortgang* Leraarsdeur::Open(QWidget* ouder)
     Venster->VoegKnopToe(rapport);
     connect(Venster, &QObject::destroyed, this, [this] {
         Slot->Vergrendel();
+        if (auto* server = dynamic_cast<Serverslot*>(Wachtwoord.get()))
+            server->Vergeet();
         tmrStilte.stop();
         qApp->removeEventFilter(this);
     });
@@ -100,7 +111,10 @@ frmVoortgang* Leraarsdeur::Open(QWidget* ouder)
 
 Opslaginstellingen Leraarsdeur::Leesinstellingen() const
 {
-    // The one place where the teacher's side connects to the store.
+    // The one place where the teacher's side connects to the store: on a school's server as
+    // the role she signed in with.
+    if (const auto* server = dynamic_cast<const Serverslot*>(Wachtwoord.get()))
+        return server->Aangemeld();
     return Instellingen;
 }
 

@@ -41,7 +41,9 @@ public:
     static Vragen GewoneVragen();
     static const QString BewaarSleutel;
 
-    // Checks against the hash in the store (Opslagslot).
+    // Where the password is checked: against the hash in the store (Opslagslot) on one
+    // machine, by the server as the teacher's own role (Serverslot) on a school's server.
+    static std::unique_ptr<Wachtwoordslot> SlotVoor(const Opslaginstellingen& instellingen);
     explicit Leraarsdeur(const Opslaginstellingen& instellingen);
     // `slot`: where the password is checked; `klok`: for Toegang (empty: the machine's).
     Leraarsdeur(const Opslaginstellingen& instellingen, std::unique_ptr<Wachtwoordslot> slot,

@@ -48,6 +48,13 @@ void tst_Opdrachtregel::lees_data()
     QTest::newRow("nieuw wachtwoord met export")
         << QStringList{"--voortgang", "--nieuw-wachtwoord", "--csv", "x.csv"} << Soort::Fout << ""
         << true;
+    QTest::newRow("tabellen bijwerken")
+        << QStringList{"--voortgang", "--bijwerken"} << Soort::Bijwerken << "" << false;
+    QTest::newRow("bijwerken zonder overzicht")
+        << QStringList{"--bijwerken"} << Soort::Fout << "" << false;
+    QTest::newRow("bijwerken met export")
+        << QStringList{"--voortgang", "--bijwerken", "--csv", "x.csv"} << Soort::Fout << ""
+        << true;
     QTest::newRow("onbekend") << QStringList{"--voortgan"} << Soort::Fout << "" << false;
     QTest::newRow("los woord") << QStringList{"voortgang"} << Soort::Fout << "" << false;
 }
@@ -64,7 +71,8 @@ void tst_Opdrachtregel::lees()
     QTEST(Opdrachtregel::VraagtCsv(argumenten), "vraagtCsv");
     QCOMPARE(Opdrachtregel::ZonderVenster(argumenten),
              Opdrachtregel::VraagtCsv(argumenten) ||
-                 argumenten.contains(QStringLiteral("--nieuw-wachtwoord")));
+                 argumenten.contains(QStringLiteral("--nieuw-wachtwoord")) ||
+                 argumenten.contains(QStringLiteral("--bijwerken")));
 }
 
 // One child's answers: --naam with the export only, once, not empty.

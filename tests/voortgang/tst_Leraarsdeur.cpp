@@ -1,7 +1,9 @@
 #include "Testopslag.h"
 #include "toegang/Wachtwoordhash.h"
 #include "voortgang/Antwoordschrijver.h"
+#include "voortgang/Kindnaam.h"
 #include "voortgang/Leraarsdeur.h"
+#include "voortgang/Opslagschema.h"
 #include "voortgang/Opslagslot.h"
 #include "voortgang/Opslagverbinding.h"
 #include "voortgang/Voortgangslezer.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -243,14 +246,34 @@ void tst_Leraarsdeur::opslagVanDeVorigeVersie()
 {
     QFETCH(bool, postgresql);
     const Opslaginstellingen instellingen = Testopslag::Nieuw(postgresql, Map->path());
-    Schrijf(instellingen, QStringLiteral("Piet"), 1, 7);
     {
-        Opslagverbinding verbinding(instellingen, Opslagverbinding::Doel::Schrijven);
-        QVERIFY(verbinding.Open());
-        QSqlQuery terug(verbinding.Db());
-        QVERIFY(terug.exec(QStringLiteral("DROP TABLE zoruduzu_instelling")));
-        QVERIFY(terug.exec(QStringLiteral("UPDATE zoruduzu_versie SET versie = 1")));
+        QSqlDatabase db = QSqlDatabase::addDatabase(postgresql ? QStringLiteral("QPSQL")
+                                                               : QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("vorige"));
+        db.setDatabaseName(postgresql ? instellingen.Database : instellingen.Bestand);
+        db.setHostName(instellingen.Host);
+        db.setUserName(instellingen.Gebruiker);
+        QVERIFY(db.open());
+        QSqlError fout;
+        QVERIFY2(Opslagschema::Bereid(db, !postgresql, fout, 1), qPrintable(fout.text()));
+        QSqlQuery opdracht(db);
+        QVERIFY(opdracht.exec(
+            QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES ('%1', 'Piet')")
+                .arg(Kindnaam::Sleutel(QStringLiteral("Piet")))));
+        for (int n = 0; n < 7; ++n)
+            QVERIFY(opdracht.exec(
+                QStringLiteral("INSERT INTO zoruduzu_antwoord (kind, tijdstip_ms, spel, soort, "
+                               "tafel, getal, vraag, antwoord, juist, duur_ms, tijd_op) SELECT "
+                               "id, %1, 1, 'maal', 7, 3, '3 x 7', '21', 1, 2000, 0 FROM "
+                               "zoruduzu_kind")
+                    .arg(QDateTime::currentMSecsSinceEpoch() - n * 1000)));
+        QVERIFY(opdracht.exec(QStringLiteral(
+            "INSERT INTO zoruduzu_som (kind, soort, tafel, getal, aantal, juist, laatst_ms, r1) "
+            "SELECT kind, soort, tafel, getal, count(*), sum(juist), max(tijdstip_ms), 2000 "
+            "FROM zoruduzu_antwoord GROUP BY kind, soort, tafel, getal")));
+        db.close();
     }
+    QSqlDatabase::removeDatabase(QStringLiteral("vorige"));
     auto deur = Deur(instellingen);
     bool instellen = false;
     Hand = [&](frmSlot& dialoog) {
@@ -270,7 +293,7 @@ void tst_Leraarsdeur::opslagVanDeVorigeVersie()
     MetVerbinding(instellingen, [](QSqlDatabase& db, bool) {
         QSqlQuery versie(db);
         QVERIFY(versie.exec(QStringLiteral("SELECT versie FROM zoruduzu_versie")) && versie.next());
-        QCOMPARE(versie.value(0).toInt(), 2);
+        QCOMPARE(versie.value(0).toInt(), Opslagschema::Versie);
     });
 }
 

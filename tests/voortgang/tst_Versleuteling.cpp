@@ -1,5 +1,8 @@
+#include "toegang/Toegang.h"
+#include "voortgang/Leraarsdeur.h"
 #include "voortgang/Opslagverbinding.h"
 #include "voortgang/Serveraanmelding.h"
+#include "voortgang/Serverslot.h"
 #include "voortgang/Verbindingsfout.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
@@ -28,6 +31,7 @@ private slots:
     void hetSpelSpeeltDoorBijEenVerkeerdCertificaat();
     void hetOverzichtZegtWaarom();
     void deLeraarMeldtZichAanMetHaarWachtwoord();
+    void hetSlotOpDeServerIsHaarRol();
 
 private:
     Opslaginstellingen Instellingen(const QString& host, const QString& modus,
@@ -193,6 +197,45 @@ void tst_Versleuteling::deLeraarMeldtZichAanMetHaarWachtwoord()
     QCOMPARE(goed.Instellingen.Gebruiker, QStringLiteral("leerling"));
     Voortgangslezer lezer(goed.Instellingen);
     QVERIFY(lezer.Kinderen().has_value());
+}
+
+// On a server the teacher's lock is her own role's password: the server checks it, a wrong one
+// counts as a wrong try (and waits), a server that cannot be reached is no wrong try, and the
+// program can neither set nor change it.
+void tst_Versleuteling::hetSlotOpDeServerIsHaarRol()
+{
+    Opslaginstellingen school = Instellingen(
+        QStringLiteral("localhost"), QStringLiteral("verify-full"), QStringLiteral("ca.crt"));
+    school.Wachtwoord.clear();
+    QVERIFY(dynamic_cast<Serverslot*>(Leraarsdeur::SlotVoor(school).get()));
+
+    qint64 nu = 0;
+    Serverslot slot(school);
+    Toegang toegang(slot, [&nu] { return nu; });
+    QVERIFY(!toegang.MoetInstellen());
+    QCOMPARE(toegang.Stel(QStringLiteral("nieuw-wachtwoord"), QStringLiteral("nieuw-wachtwoord")),
+             Toegang::Uitslag::AlGezet);
+
+    QCOMPARE(toegang.Ontgrendel(QStringLiteral("raden-raden")), Toegang::Uitslag::Fout);
+    QVERIFY(slot.Fout().isEmpty());
+    QVERIFY(slot.Aangemeld().Wachtwoord.isEmpty());
+    QCOMPARE(toegang.Ontgrendel(Wachtwoord), Toegang::Uitslag::Wacht);
+    nu += 1000;
+    QCOMPARE(toegang.Ontgrendel(Wachtwoord), Toegang::Uitslag::Open);
+    QVERIFY(toegang.Mag(Toegang::Handeling::Overzicht));
+    QCOMPARE(slot.Aangemeld().Gebruiker, QStringLiteral("leerling"));
+    Voortgangslezer lezer(slot.Aangemeld());
+    lezer.ZetToegang(&toegang);
+    QVERIFY(lezer.Kinderen().has_value());
+    slot.Vergeet();
+    QVERIFY(slot.Aangemeld().Wachtwoord.isEmpty());
+
+    Opslaginstellingen vreemd = school;
+    vreemd.Sslwortel = Map + QStringLiteral("/vreemd.crt");
+    Serverslot vreemdSlot(vreemd);
+    QVERIFY(!vreemdSlot.Klopt(Wachtwoord));
+    QVERIFY(!vreemdSlot.Fout().isEmpty());
+    QVERIFY(!vreemdSlot.Zet(Wachtwoord));
 }
 
 QTEST_MAIN(tst_Versleuteling)
