@@ -12,6 +12,9 @@
 namespace
 {
 
+// Where a sum's figures show once the pointer or the keyboard is on it.
+const QString Wenk = QStringLiteral("Wijs een som aan: haar cijfers komen hier.");
+
 QLabel* Opschrift(const QString& tekst, QWidget* maatje, const char* naam)
 {
     auto* label = new QLabel(tekst);
@@ -114,7 +117,7 @@ void Somroosters::Vul(const QList<Somstand>& sommen, const Leermodel* model)
 {
     tblMaal->Vul(sommen, model);
     tblDeel->Vul(sommen, model);
-    lblCel->clear();
+    lblCel->setText(Wenk);
     lblOefenen->setVisible(model != nullptr);
     if (!model)
         return;
