@@ -15,6 +15,9 @@ PAKKETTEN=(
     # The progress store and its overview; Qt Charts needs the OpenGL development files,
     # which its package does not pull in.
     qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
+    # "voorlezen": espeak-ng's library and its voices (espeak-ng-data, with the Dutch voice),
+    # which the program's tests also hear through SDL's disk driver.
+    libespeak-ng-dev
 )
 # The progress store's tests start a PostgreSQL server of their own.
 PAKKETTEN_TEST=(postgresql-15)

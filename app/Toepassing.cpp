@@ -84,6 +84,8 @@ void Toepassing::Intro_Afgelopen()
     connect(Hoofdmenu, &frmMenu::InfoGekozen, this, &Toepassing::Menu_InfoGekozen);
     connect(Hoofdmenu, &frmMenu::SluitenGekozen, this, &Toepassing::Menu_SluitenGekozen);
     connect(Hoofdmenu, &frmMenu::VoortgangGekozen, this, &Toepassing::Menu_VoortgangGekozen);
+    if (Lezer)
+        Hoofdmenu->KoppelVoorlezer(*Lezer);
     Hoofdmenu->showMaximized();
     if (Splash)
         Splash->close();
@@ -97,7 +99,8 @@ void Toepassing::Menu_TegelGekozen(int index)
     const QString naam = Hoofdmenu->GetypteNaam();
     auto verslag = std::make_unique<Spelverslag>(Opslag, naam, &Kennis);
     auto keuze = std::make_unique<Spelkeuze>(Kennis.Van(naam), Willekeur);
-    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder, Tijd, *verslag, *keuze};
+    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder,
+                            Tijd,      *verslag,  *keuze,   Lezer};
     Oefening = MaakSpel(index + 1, diensten);
     if (!Oefening)
         return;

@@ -6,6 +6,9 @@
 #include "games/Spellen.h"
 #include "music/Geluidsopstart.h"
 #include "music/Klankmodule.h"
+#include "spraak/VoorleesMeldingen.h"
+#include "spraak/Voorleesinstelling.h"
+#include "spraak/Voorlezer.h"
 #include "voortgang/Opslaginstellingen.h"
 #include "voortgang/Voortgangsexport.h"
 #include "voortgang/Voortgangslezer.h"
@@ -100,10 +103,17 @@ int main(int argc, char* argv[])
     // Every judged answer of a child who typed a name; it outlives the screens that feed it.
     Voortgangsopslag opslag(instellingen);
     KlokToeval toeval;
-    BerichtVenster berichten;
+    BerichtVenster vensters;
+    // "voorlezen" as the child left it; the voice loads on its own thread once the sound is
+    // open, and only when the switch is on.
+    Voorlezer voorlezer(geluid->Spraak());
+    voorlezer.ZetAan(Voorleesinstelling::Lees());
+    QObject::connect(&voorlezer, &Voorlezer::Omgezet, &Voorleesinstelling::Bewaar);
+    VoorleesMeldingen berichten(vensters, voorlezer);
     Toepassing zoruduzu(
         geluid->Speler(), toeval, berichten, *geluid, opslag, [] { QCoreApplication::quit(); },
         MaakSpel);
+    zoruduzu.ZetVoorlezer(&voorlezer);
     zoruduzu.ZetOverzichtmaker([instellingen] { return new frmVoortgang(instellingen); });
     // On the reading thread: a connection of its own, made and closed there.
     zoruduzu.ZetGeschiedenis(

@@ -17,6 +17,7 @@
 #include "exercise/Reeksregels.h"
 #include "help/frmHelp.h"
 #include "music/frmMuziek.h"
+#include "spraak/Voorlezer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -279,6 +280,9 @@ void frmOefening::MaakMenu()
 
 void frmOefening::Herstel()
 {
+    // What was said of the last series, or on the menu, is over.
+    if (diensten.voorlezer)
+        diensten.voorlezer->Zwijg();
     Picture1->Voorbereiden();
     Titel.Voorbereiden(windowTitle());
     LaadPlaatjes();
@@ -305,6 +309,10 @@ void frmOefening::cmdStart_Click()
     cmdStart->setEnabled(false);
     cmdStart->hide();
     ToonSpel();
+    // Before the first question, which waits for it.
+    const QString opdracht = Opdracht();
+    if (!opdracht.isEmpty())
+        ZegOpdracht(opdracht);
     Beginnen();
 }
 
@@ -349,6 +357,8 @@ void frmOefening::mnuMuziek2_Click()
 
 void frmOefening::mnuAfsluiten_Click()
 {
+    if (diensten.voorlezer)
+        diensten.voorlezer->Zwijg();
     emit AfsluitenGekozen();
 }
 
@@ -468,6 +478,37 @@ void frmOefening::OpenMenu()
 void frmOefening::Meld(const QString& tekst)
 {
     Aankondiging::Meld(this, tekst);
+}
+
+bool frmOefening::LeestVoor() const
+{
+    return diensten.voorlezer && diensten.voorlezer->Hoorbaar();
+}
+
+void frmOefening::ZegOpdracht(const QString& opdracht)
+{
+    if (LeestVoor())
+        diensten.voorlezer->ZegOpdracht(opdracht);
+}
+
+void frmOefening::ZegOordeel(bool juist, const QString& erbij)
+{
+    if (LeestVoor())
+        diensten.voorlezer->ZegOordeel(juist, erbij);
+}
+
+void frmOefening::ZegTekst(const QString& tekst, Voorleesregel::Soort soort)
+{
+    if (LeestVoor())
+        diensten.voorlezer->Zeg(tekst, soort);
+}
+
+bool frmOefening::ZegVraag(const QString& som, std::function<void()> gehoord)
+{
+    if (!LeestVoor())
+        return false;
+    diensten.voorlezer->ZegVraag(som, this, std::move(gehoord));
+    return true;
 }
 
 Knopwacht* frmOefening::Bewaak(QAbstractButton* knop)

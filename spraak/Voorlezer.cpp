@@ -121,11 +121,11 @@ int Voorlezer::ZegVraag(const QString& som, const QObject* bij, std::function<vo
     return Zeg(QStringLiteral("hoeveel is ") + som, Soort::Vraag, bij, std::move(gehoord));
 }
 
-void Voorlezer::ZegOordeel(bool juist, const QString& verbetering)
+void Voorlezer::ZegOordeel(bool juist, const QString& erbij)
 {
     QString oordeel = juist ? QStringLiteral("goed zo") : QStringLiteral("fout");
-    if (!verbetering.isEmpty())
-        oordeel += QStringLiteral(", ") + verbetering;
+    if (!erbij.isEmpty())
+        oordeel += QStringLiteral(", ") + erbij;
     Zeg(oordeel, Soort::Oordeel);
 }
 

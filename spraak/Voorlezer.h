@@ -22,8 +22,8 @@ class Stem;
 //                                      is zeven keer acht"; `gehoord` runs once it has been
 //                                      heard (or cut off), never after `this` has gone: start
 //                                      the answer clock there;
-//   ZegOordeel(juist, verbetering)     "goed zo", or "fout" and the correction the screen
-//                                      shows ("7 x 8 = 56").
+//   ZegOordeel(juist, erbij)           "goed zo" or "fout", and what the screen shows with
+//                                      it: the correction, the whole sum ("7 x 8 = 56").
 // Message boxes are read by VoorleesMeldingen.
 class Voorlezer : public QObject
 {
@@ -55,7 +55,7 @@ public:
 
     void ZegOpdracht(const QString& opdracht);
     int ZegVraag(const QString& som, const QObject* bij, std::function<void()> gehoord);
-    void ZegOordeel(bool juist, const QString& verbetering = QString());
+    void ZegOordeel(bool juist, const QString& erbij = QString());
 
     // An utterance whose end the engine never reports counts as ended after this long: a
     // clock must not wait for ever.

@@ -259,6 +259,7 @@ void frmPlommel5::tmrStart_Timer()
     NoemKaarten();
     ZetKaartenAan(true);
     Meld(lblInfo->text());
+    ZegOpdracht(lblInfo->text());
 }
 
 void frmPlommel5::picKaart1_Click(int index)
@@ -299,7 +300,7 @@ void frmPlommel5::ControleerAntwoord()
                 AantalBeurten + 1);
     // No click counts during the pause that follows.
     ZetKaartenAan(false);
-    Beoordeel(juist, 2);
+    Beoordeel(juist, 2, txtAntwoord1 + QLatin1Char(' ') + txtAntwoord2);
     // A turn holds a card of each row, so the top card is one of this turn: its pair gives
     // the question and the answer it wants.
     const int paar = txtOplossing1.toInt() - 1;

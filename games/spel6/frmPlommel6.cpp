@@ -460,7 +460,7 @@ void frmPlommel6::ControleerAntwoord()
         ZetAntwoordkaart(antwoord, LinksGroen, BreedteGroen, Groen);
         antwoord->setText(vraag->text() + QLatin1Char(' ') + antwoord->text());
     }
-    Beoordeel(juist, 1);
+    Beoordeel(juist, 1, juist ? lblKaart2[txtIndex2.toInt()]->text() : QString());
     // Only a card of this screen can be handed on: a drag that began elsewhere carries none.
     if (!txtIndex1.isEmpty()) {
         const int kaart = txtIndex1.toInt();

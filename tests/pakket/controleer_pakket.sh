@@ -50,7 +50,8 @@ bouwen)
     # GIF/JPEG plugins), the sound libraries, the SoundFont and the fonts.
     vereist=$(dpkg-deb -f "$pakket" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
     for naam in libqt6gui6 libqt6widgets6 libqt6sql6 libqt6charts6 libsdl2-mixer-2.0-0 \
-        libfluidsynth3 timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-sqlite; do
+        libfluidsynth3 libespeak-ng1 timgm6mb-soundfont fonts-liberation fonts-dejavu-core \
+        libqt6sql6-sqlite; do
         grep -qxF "$naam" <<<"$vereist" || { echo "Depends noemt $naam niet"; exit 1; }
     done
     # The PostgreSQL driver, for a school's server, is recommended.
