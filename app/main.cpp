@@ -104,10 +104,10 @@ int main(int argc, char* argv[])
     Voortgangsopslag opslag(instellingen);
     KlokToeval toeval;
     BerichtVenster vensters;
-    // "voorlezen" as the child left it; the voice loads on its own thread once the sound is
-    // open, and only when the switch is on.
+    // "voorlezen" as the child left it; the voice loads on its own thread, only when the
+    // switch is on, and after the first window.
     Voorlezer voorlezer(geluid->Spraak());
-    voorlezer.ZetAan(Voorleesinstelling::Lees());
+    voorlezer.ZetBeginstand(Voorleesinstelling::Lees());
     QObject::connect(&voorlezer, &Voorlezer::Omgezet, &Voorleesinstelling::Bewaar);
     VoorleesMeldingen berichten(vensters, voorlezer);
     Toepassing zoruduzu(

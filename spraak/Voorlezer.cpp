@@ -6,6 +6,9 @@
 Voorlezer::Voorlezer(Stem& stem, QObject* ouder) : QObject(ouder), Motor(stem)
 {
     tmrWaakhond.setSingleShot(true);
+    tmrBereid.setSingleShot(true);
+    tmrBereid.setInterval(3000);
+    connect(&tmrBereid, &QTimer::timeout, this, &Voorlezer::tmrBereid_Timer);
     connect(&tmrWaakhond, &QTimer::timeout, this, &Voorlezer::tmrWaakhond_Timer);
     // The engine may report from its own thread; the end is handled on this one.
     Motor.ZetEinde([this](int nummer) {
@@ -31,6 +34,20 @@ void Voorlezer::ZetAan(bool aan)
     else
         Zwijg();
     emit Omgezet(aan);
+}
+
+void Voorlezer::ZetBeginstand(bool aan)
+{
+    Schakelaar = aan;
+    if (aan)
+        tmrBereid.start();
+}
+
+void Voorlezer::tmrBereid_Timer()
+{
+    tmrBereid.stop();
+    if (Schakelaar)
+        Motor.Bereid();
 }
 
 bool Voorlezer::Hoorbaar() const

@@ -37,6 +37,11 @@ public:
     bool Aan() const { return Schakelaar; }
     // Turning it off silences what sounds; turning it on readies the engine.
     void ZetAan(bool aan);
+    // The switch as the program starts: on, the engine is readied only when tmrBereid runs
+    // out, so that loading it never slows the first window.
+    void ZetBeginstand(bool aan);
+    void tmrBereid_Timer();
+    QTimer tmrBereid;
     // Whether something said now is heard: the switch on and an engine with a sound device.
     bool Hoorbaar() const;
 

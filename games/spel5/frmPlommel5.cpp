@@ -282,6 +282,8 @@ void frmPlommel5::DraaiOm(Kaartrij& rij, int index)
         BeurtBegon = diensten.tijd.Nu();
     lblAntwoord->setText(QString());
     rij.lbl[index]->show();
+    // The card just turned, read aloud: a question or a number.
+    ZegTekst(Kaartregels::Vraag(rij.lbl[index]->text()), Voorleesregel::Soort::Vraag);
     NoemKaarten();
     *rij.txtOplossing = rij.tag[index];
     *rij.txtIndex = QString::number(index);

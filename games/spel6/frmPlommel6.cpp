@@ -369,6 +369,8 @@ void frmPlommel6::BeginSlepen(int index)
     WisTeken();
     txtKeuze = Tag1[index];
     txtIndex1 = QString::number(index);
+    // The question in hand, read aloud by mouse and by keys alike.
+    ZegTekst(Kaartregels::Vraag(lblKaart1[index]->text()), Voorleesregel::Soort::Vraag);
 }
 
 void frmPlommel6::Oppakken(int index)

@@ -5,6 +5,7 @@
 #include "games/Spellen.h"
 #include "games/spel1/frmPlommel1.h"
 #include "games/spel3/frmPlommel3.h"
+#include "games/spel5/frmPlommel5.h"
 #include "spraak/Uitspraak.h"
 #include "spraak/VoorleesMeldingen.h"
 #include "spraak/Voorlezer.h"
@@ -31,6 +32,7 @@ private slots:
     void klokVanSpel3StaatStilTijdensDeVraag_data();
     void klokVanSpel3StaatStilTijdensDeVraag();
     void oordeelMetVerbeteringEnEindmelding();
+    void blokjesWordenGelezenAlsZeOmgaan();
 
 private:
     template <class T> T* Vind(const char* naam) { return scherm->findChild<T*>(naam); }
@@ -238,6 +240,32 @@ void tst_Voorlezen::oordeelMetVerbeteringEnEindmelding()
              QStringLiteral("oeps ! de tijd is verstreken ! Je hebt alle tijd opgebruikt. Nog een "
                             "keertje ? Kies in het Menu 'Opnieuw beginnen'."));
     QVERIFY(!lezer->Bezig());
+}
+
+// Game 5 reads each card as it is turned, the sum without its "=", and a right pair with
+// its whole sum, as the screen writes it.
+void tst_Voorlezen::blokjesWordenGelezenAlsZeOmgaan()
+{
+    Open(5, true);
+    auto* spel = qobject_cast<frmPlommel5*>(scherm);
+    QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
+    stem->Uitgesproken();
+    spel->tmrStart_Timer();
+    stem->Uitgesproken();
+    const QString vraag = Vind<QLabel>("lblKaart1(0)")->text();
+    QVERIFY(vraag.endsWith(" x 5 ="));
+    const QString product = QString::number(vraag.section(' ', 0, 0).toInt() * 5);
+    int paar = -1;
+    for (int j = 0; j < 5; ++j)
+        if (Vind<QLabel>(qPrintable(QStringLiteral("lblKaart2(%1)").arg(j)))->text() == product)
+            paar = j;
+    QVERIFY(paar >= 0);
+    spel->picKaart1_Click(0);
+    spel->picKaart2_Click(paar);
+    const QString som = Uitspraak::Tekst(vraag.chopped(2));
+    QCOMPARE(stem->Gezegd, (QStringList{"bekijk de blokjes aandachtig", "klik op de juiste blokjes",
+                                        som, Uitspraak::Tekst(product),
+                                        "goed zo, " + som + " is " + Uitspraak::Tekst(product)}));
 }
 
 QTEST_MAIN(tst_Voorlezen)

@@ -24,6 +24,7 @@ private slots:
     void gezegdNaHetEindeEnNietNaVerdwijnen();
     void waakhondBeeindigtEenZwijgendeStem();
     void uitzettenLegtAllesStil();
+    void beginstandLaadtDeStemPasNaHetEersteVenster();
     void meldingWordtVoorgelezenTotZeDicht();
     void instellingStaatUitTotHetKindKiest();
 };
@@ -210,6 +211,30 @@ void tst_Voorlezer::uitzettenLegtAllesStil()
     QCOMPARE(omgezet.count(), 2);
     stem.Uitgesproken();
     QCOMPARE(gehoord, 1);
+}
+
+// Found on at start-up, the switch is on at once without a word, and the engine is readied
+// only after a while: loading it must not slow the first window.
+void tst_Voorlezer::beginstandLaadtDeStemPasNaHetEersteVenster()
+{
+    NepStem stem;
+    Voorlezer lezer(stem);
+    QSignalSpy omgezet(&lezer, &Voorlezer::Omgezet);
+    lezer.ZetBeginstand(true);
+    QVERIFY(lezer.Aan());
+    QVERIFY(lezer.Hoorbaar());
+    QCOMPARE(stem.Bereid_, 0);
+    QVERIFY(lezer.tmrBereid.isActive());
+    QVERIFY(lezer.tmrBereid.interval() >= 1000);
+    lezer.tmrBereid_Timer();
+    QCOMPARE(stem.Bereid_, 1);
+    QVERIFY(stem.Gezegd.isEmpty());
+    QCOMPARE(omgezet.count(), 0);
+
+    Voorlezer uit(stem);
+    uit.ZetBeginstand(false);
+    QVERIFY(!uit.Aan());
+    QVERIFY(!uit.tmrBereid.isActive());
 }
 
 // A box is read with its title while it is open; closing it silences the rest.
