@@ -281,8 +281,7 @@ void frmOefening::MaakMenu()
 void frmOefening::Herstel()
 {
     // What was said of the last series, or on the menu, is over.
-    if (diensten.voorlezer)
-        diensten.voorlezer->Zwijg();
+    LegStil();
     Picture1->Voorbereiden();
     Titel.Voorbereiden(windowTitle());
     LaadPlaatjes();
@@ -357,8 +356,7 @@ void frmOefening::mnuMuziek2_Click()
 
 void frmOefening::mnuAfsluiten_Click()
 {
-    if (diensten.voorlezer)
-        diensten.voorlezer->Zwijg();
+    LegStil();
     emit AfsluitenGekozen();
 }
 
@@ -507,8 +505,21 @@ bool frmOefening::ZegVraag(const QString& som, std::function<void()> gehoord)
 {
     if (!LeestVoor())
         return false;
-    diensten.voorlezer->ZegVraag(som, this, std::move(gehoord));
+    diensten.voorlezer->ZegVraag(som, this, [this, gehoord = std::move(gehoord)] {
+        if (!Stilgelegd)
+            gehoord();
+    });
     return true;
+}
+
+void frmOefening::LegStil()
+{
+    if (!diensten.voorlezer)
+        return;
+    // A question silenced by the reset or the way out is not "heard": no clock starts for it.
+    Stilgelegd = true;
+    diensten.voorlezer->Zwijg();
+    Stilgelegd = false;
 }
 
 Knopwacht* frmOefening::Bewaak(QAbstractButton* knop)

@@ -196,6 +196,10 @@ private:
     Aftelling* Antwoordklok = nullptr;
     bool Oefenen = false;
 
+    // Silences the read-aloud, what waited for it left waiting for ever.
+    void LegStil();
+    bool Stilgelegd = false;
+
     int SpelNummer;
 };
 

@@ -33,6 +33,8 @@ private slots:
     void klokVanSpel3StaatStilTijdensDeVraag();
     void oordeelMetVerbeteringEnEindmelding();
     void blokjesWordenGelezenAlsZeOmgaan();
+    void wegGaanLegtDeVraagStilZonderKlok_data();
+    void wegGaanLegtDeVraagStilZonderKlok();
 
 private:
     template <class T> T* Vind(const char* naam) { return scherm->findChild<T*>(naam); }
@@ -266,6 +268,34 @@ void tst_Voorlezen::blokjesWordenGelezenAlsZeOmgaan()
     QCOMPARE(stem->Gezegd, (QStringList{"bekijk de blokjes aandachtig", "klik op de juiste blokjes",
                                         som, Uitspraak::Tekst(product),
                                         "goed zo, " + som + " is " + Uitspraak::Tekst(product)}));
+}
+
+// "Opnieuw beginnen" or "Afsluiten" while a question is read silences it; it does not count
+// as heard, so its clock never starts.
+void tst_Voorlezen::wegGaanLegtDeVraagStilZonderKlok_data()
+{
+    QTest::addColumn<bool>("afsluiten");
+    QTest::newRow("opnieuw beginnen") << false;
+    QTest::newRow("afsluiten") << true;
+}
+
+void tst_Voorlezen::wegGaanLegtDeVraagStilZonderKlok()
+{
+    QFETCH(bool, afsluiten);
+    Open(1, true);
+    auto* spel = qobject_cast<frmPlommel1*>(scherm);
+    QTest::mouseClick(Vind<QPushButton>("cmdStart"), Qt::LeftButton);
+    stem->Uitgesproken();
+    QCOMPARE(stem->Gezegd.last(), QStringLiteral("hoeveel is één keer vijf"));
+    if (afsluiten)
+        spel->mnuAfsluiten_Click();
+    else
+        spel->mnuOpnieuw_Click();
+    QCOMPARE(stem->Gezegd.last(), QStringLiteral("(stil)"));
+    QVERIFY(!lezer->Bezig());
+    QVERIFY(!spel->Klok.Loopt());
+    stem->Uitgesproken();
+    QVERIFY(!spel->Klok.Loopt());
 }
 
 QTEST_MAIN(tst_Voorlezen)
