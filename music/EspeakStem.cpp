@@ -24,6 +24,30 @@ constexpr int SpraakKanaal = 1;
 // Words a minute: a little slower than espeak-ng's 175, for children who learn to listen.
 constexpr int Tempo = 140;
 
+// espeak-ng is one engine per process, loaded once and kept until the process ends: a second
+// espeak_Initialize after espeak_Terminate hangs in espeak-ng 1.51's own terminate.
+std::mutex MotorSlot;
+int MotorFrequentie = 0; // 0: not loaded yet; -1: it could not be loaded
+
+int LaadMotor(t_espeak_callback* ontvang)
+{
+    std::lock_guard<std::mutex> slot(MotorSlot);
+    if (MotorFrequentie != 0)
+        return MotorFrequentie;
+    MotorFrequentie = -1;
+    const int frequentie =
+        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
+    if (frequentie <= 0)
+        return MotorFrequentie;
+    espeak_SetSynthCallback(ontvang);
+    // The Dutch voice by name, whatever the desktop's language.
+    if (espeak_SetVoiceByName("nl") != EE_OK)
+        return MotorFrequentie;
+    espeak_SetParameter(espeakRATE, Tempo, 0);
+    MotorFrequentie = frequentie;
+    return MotorFrequentie;
+}
+
 // A WAV file in memory, which SDL_mixer converts to the device's format as it loads it.
 QByteArray Wav(const std::vector<short>& monsters, int frequentie)
 {
@@ -96,22 +120,8 @@ struct EspeakStem::Intern {
 
     void Laad()
     {
-        const int frequentie =
-            espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
-        if (frequentie <= 0) {
-            Motor = Mislukt;
-            return;
-        }
-        espeak_SetSynthCallback(&Intern::Ontvang);
-        // The Dutch voice by name, whatever the desktop's language.
-        if (espeak_SetVoiceByName("nl") != EE_OK) {
-            espeak_Terminate();
-            Motor = Mislukt;
-            return;
-        }
-        espeak_SetParameter(espeakRATE, Tempo, 0);
-        Frequentie = frequentie;
-        Motor = Geladen;
+        Frequentie = LaadMotor(&Intern::Ontvang);
+        Motor = Frequentie > 0 ? Geladen : Mislukt;
     }
 
     static int Ontvang(short* monsters, int aantal, espeak_EVENT* gebeurtenissen)
@@ -160,6 +170,8 @@ struct EspeakStem::Intern {
                 Mix_FreeChunk(Stuk);
             Stuk = nieuw;
             Spelend = nummer;
+            // Told again each time: the device may have rested and opened again since.
+            Mix_ChannelFinished(&Intern::Afgelopen);
             Kaart.ZetMuziekDemping(true);
             if (Mix_PlayChannel(SpraakKanaal, Stuk, 0) < 0) {
                 Spelend = 0;
@@ -225,8 +237,6 @@ EspeakStem::~EspeakStem()
         Mix_FreeChunk(d->Stuk);
     Intern::Actief = nullptr;
     d->Kaart.ZetMuziekDemping(false);
-    if (d->Motor == Intern::Geladen)
-        espeak_Terminate();
 }
 
 bool EspeakStem::Beschikbaar() const

@@ -24,6 +24,7 @@ private slots:
     void init();
     void cleanup();
     void eenVraagKlinktEnMeldtZijnEinde();
+    void naDeRustVanHetApparaatWeerTeHoren();
     void muziekGaatZachterTijdensHetSpreken();
     void zonderGeluidskaartNietBeschikbaar();
 
@@ -104,6 +105,31 @@ void tst_EspeakStem::eenVraagKlinktEnMeldtZijnEinde()
     QVERIFY(WachtOpEinde(20000));
     QCOMPARE(Einden, QList<int>{7});
     QVERIFY2(Luidst > 2000, qPrintable(QString::number(Luidst)));
+    stem.ZetEinde({});
+}
+
+// After the device has rested (nothing sounded for a second), the voice wakes it, sounds and
+// reports its end again.
+void tst_EspeakStem::naDeRustVanHetApparaatWeerTeHoren()
+{
+    EspeakStem stem(*Kaart);
+    stem.ZetEinde([this](int nummer) {
+        std::lock_guard<std::mutex> slot(Slot);
+        Einden << nummer;
+        Sein.notify_all();
+    });
+    stem.Spreek(1, QStringLiteral("goed zo"));
+    QVERIFY(WachtOpEinde(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(Kaart->Rust(), Geluidskaart::RustNaMs + 5000);
+    {
+        std::lock_guard<std::mutex> slot(Slot);
+        Einden.clear();
+        Luidst = 0;
+    }
+    stem.Spreek(2, Uitspraak::Tekst("56 : 7"));
+    QVERIFY(WachtOpEinde(20000));
+    QCOMPARE(Einden, QList<int>{2});
+    QVERIFY(Luidst > 2000);
     stem.ZetEinde({});
 }
 
