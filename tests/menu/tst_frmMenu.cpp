@@ -379,9 +379,9 @@ void tst_frmMenu::voorleesknopSchakeltEnLeestDeTegels()
     QApplication::setActiveWindow(Menu.get());
     QVERIFY(QTest::qWaitForWindowActive(Menu.get()));
     Vind<QLineEdit>("txtNaam")->setFocus();
-    QCOMPARE(stem.Gezegd, (QStringList{"voorlezen staat aan",
-                                       "klik op de ballon met het juiste antwoord",
-                                       "klik op de hoed met het juiste antwoord", "Tik je naam in"}));
+    QCOMPARE(stem.Gezegd,
+             (QStringList{"voorlezen staat aan", "klik op de ballon met het juiste antwoord",
+                          "klik op de hoed met het juiste antwoord", "Tik je naam in"}));
     QTest::mouseClick(knop, Qt::LeftButton);
     QVERIFY(!lezer.Aan());
     QCOMPARE(knop->accessibleDescription(), QStringLiteral("uit"));
