@@ -36,7 +36,8 @@ struct Geluidskaart::Intern {
     std::atomic<int> StilleBuffers{0};
     std::atomic<Muziekbron*> Muziek{nullptr};
     std::atomic<bool> Demping{false};
-    bool StilleDriver = false;
+    // Read by the screens at every utterance: never behind the device's lock.
+    std::atomic<bool> StilleDriver{false};
     std::mutex LuisterSlot;
     Luisteraar Luisteraar_;
 
@@ -248,7 +249,6 @@ void Geluidskaart::ZetMuziekDemping(bool zachter)
 
 bool Geluidskaart::Stil() const
 {
-    std::lock_guard<std::mutex> slot(d->Slot);
     return d->StilleDriver;
 }
 
