@@ -19,6 +19,9 @@ PAKKETTEN=(
     qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
     # The teacher's password, kept as an Argon2id hash.
     libsodium-dev
+    # "voorlezen": espeak-ng's library and its voices (espeak-ng-data, with the Dutch voice),
+    # which the program's tests also hear through SDL's disk driver.
+    libespeak-ng-dev
 )
 # The progress store's tests start a PostgreSQL server of their own (one with certificates
 # made by openssl).

@@ -86,6 +86,8 @@ void Toepassing::Intro_Afgelopen()
     connect(Hoofdmenu, &frmMenu::VoortgangGekozen, this, &Toepassing::Menu_VoortgangGekozen);
     if (Menuhaak)
         Menuhaak(*Hoofdmenu);
+    if (Lezer)
+        Hoofdmenu->KoppelVoorlezer(*Lezer);
     Hoofdmenu->showMaximized();
     if (Splash)
         Splash->close();
@@ -102,7 +104,8 @@ void Toepassing::Menu_TegelGekozen(int index)
         Voortgang->close();
     auto verslag = std::make_unique<Spelverslag>(Opslag, naam, &Kennis);
     auto keuze = std::make_unique<Spelkeuze>(Kennis.Van(naam), Willekeur);
-    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder, Tijd, *verslag, *keuze};
+    const Diensten diensten{Willekeur, Berichten, Effecten, *MuziekHouder,
+                            Tijd,      *verslag,  *keuze,   Lezer};
     Oefening = MaakSpel(index + 1, diensten);
     if (!Oefening)
         return;

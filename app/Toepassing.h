@@ -13,6 +13,7 @@ class Geluid;
 class MediaSpeler;
 class Meldingen;
 class Toeval;
+class Voorlezer;
 class frmEinde;
 class frmGebruik;
 class frmIntro;
@@ -47,6 +48,9 @@ public:
     // Where a child's stored answers are read, for the practice switch of the games; without
     // it a child's record holds this run's answers alone.
     void ZetGeschiedenis(Leerstanden::Lezer lezer) { Kennis.ZetLezer(std::move(lezer)); }
+    // What reads aloud on the menu and in the games, with its switch on the menu; without
+    // it nothing is read and the switch does nothing.
+    void ZetVoorlezer(Voorlezer* voorlezer) { Lezer = voorlezer; }
     // What the program knows of every child who played in this run.
     Leerstanden& Kinderen() { return Kennis; }
 
@@ -82,6 +86,7 @@ private:
     Spelmaker MaakSpel;
     std::function<QWidget*()> MaakOverzicht;
     std::function<void(QWidget& menu)> Menuhaak;
+    Voorlezer* Lezer = nullptr;
     MonotoneTijd Tijd;
     Leerstanden Kennis;
 

@@ -10,6 +10,9 @@
 #include "toegang/Wachtwoordslot.h"
 #include "voortgang/Leraarsdeur.h"
 #include "voortgang/Naamsuggesties.h"
+#include "spraak/VoorleesMeldingen.h"
+#include "spraak/Voorleesinstelling.h"
+#include "spraak/Voorlezer.h"
 #include "voortgang/Opslaginstellingen.h"
 #include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
@@ -115,10 +118,17 @@ int main(int argc, char* argv[])
     // Every judged answer of a child who typed a name; it outlives the screens that feed it.
     Voortgangsopslag opslag(instellingen);
     KlokToeval toeval;
-    BerichtVenster berichten;
+    BerichtVenster vensters;
+    // "voorlezen" as the child left it; the voice loads on its own thread, only when the
+    // switch is on, and after the first window.
+    Voorlezer voorlezer(geluid->Spraak());
+    voorlezer.ZetBeginstand(Voorleesinstelling::Lees());
+    QObject::connect(&voorlezer, &Voorlezer::Omgezet, &Voorleesinstelling::Bewaar);
+    VoorleesMeldingen berichten(vensters, voorlezer);
     Toepassing zoruduzu(
         geluid->Speler(), toeval, berichten, *geluid, opslag, [] { QCoreApplication::quit(); },
         MaakSpel);
+    zoruduzu.ZetVoorlezer(&voorlezer);
     // The teacher's side, behind her password.
     Leraarsdeur deur(instellingen);
     zoruduzu.ZetOverzichtmaker([&deur] { return deur.Open(); });

@@ -61,8 +61,14 @@ void frmKaartspel::ToonSpeldelen(bool zichtbaar)
         deel->setVisible(zichtbaar);
 }
 
-void frmKaartspel::Beoordeel(bool juist, int punten)
+QString frmKaartspel::Opdracht() const
 {
+    return lblInfo->text();
+}
+
+void frmKaartspel::Beoordeel(bool juist, int punten, const QString& som)
+{
+    ZegOordeel(juist, juist ? som : QString());
     if (juist) {
         Score = static_cast<qint16>(Score + punten);
         lblScore2->setText(QString::number(Score));

@@ -33,8 +33,11 @@ protected:
     // the end of a game).
     virtual void KaartenWeg() = 0;
 
-    // A judged pair: its mark and its sound; a right pair adds `punten` to the score.
-    void Beoordeel(bool juist, int punten);
+    // A judged pair: its mark and its sound; a right pair adds `punten` to the score. Read
+    // aloud, "goed zo" and the whole sum `som` of a right pair, or "fout".
+    void Beoordeel(bool juist, int punten, const QString& som = QString());
+    // The instruction line.
+    QString Opdracht() const override;
     // One more turn; the words of the score line follow the number of turns.
     void TelBeurt();
     // When the score line reads 10, all pairs are found: applause, the box, and then the

@@ -185,7 +185,9 @@ void frmKeuzereeks::ControleerAntwoord()
     // Whatever chose, "Volgende" is what comes next.
     cmdVolgende->setFocus();
     if (!Reeksregels::IsGetal(txtAntwoord)) {
+        VraagNietMeerGelezen();
         Meld(QStringLiteral("te laat"));
+        ZegTekst(QStringLiteral("te laat"), Voorleesregel::Soort::Oordeel);
         return;
     }
     const qint16 juistVoor = AantalJuist;

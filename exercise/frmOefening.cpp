@@ -17,6 +17,7 @@
 #include "exercise/Reeksregels.h"
 #include "help/frmHelp.h"
 #include "music/frmMuziek.h"
+#include "spraak/Voorlezer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -283,6 +284,8 @@ void frmOefening::MaakMenu()
 
 void frmOefening::Herstel()
 {
+    // What was said of the last series, or on the menu, is over.
+    LegStil();
     Picture1->Voorbereiden();
     Titel.Voorbereiden(windowTitle());
     LaadPlaatjes();
@@ -309,6 +312,10 @@ void frmOefening::cmdStart_Click()
     cmdStart->setEnabled(false);
     cmdStart->hide();
     ToonSpel();
+    // Before the first question, which waits for it.
+    const QString opdracht = Opdracht();
+    if (!opdracht.isEmpty())
+        ZegOpdracht(opdracht);
     Beginnen();
 }
 
@@ -353,6 +360,7 @@ void frmOefening::mnuMuziek2_Click()
 
 void frmOefening::mnuAfsluiten_Click()
 {
+    LegStil();
     emit AfsluitenGekozen();
 }
 
@@ -472,6 +480,50 @@ void frmOefening::OpenMenu()
 void frmOefening::Meld(const QString& tekst)
 {
     Aankondiging::Meld(this, tekst);
+}
+
+bool frmOefening::LeestVoor() const
+{
+    return diensten.voorlezer && diensten.voorlezer->Hoorbaar();
+}
+
+void frmOefening::ZegOpdracht(const QString& opdracht)
+{
+    if (LeestVoor())
+        diensten.voorlezer->ZegOpdracht(opdracht);
+}
+
+void frmOefening::ZegOordeel(bool juist, const QString& erbij)
+{
+    if (LeestVoor())
+        diensten.voorlezer->ZegOordeel(juist, erbij);
+}
+
+void frmOefening::ZegTekst(const QString& tekst, Voorleesregel::Soort soort)
+{
+    if (LeestVoor())
+        diensten.voorlezer->Zeg(tekst, soort);
+}
+
+bool frmOefening::ZegVraag(const QString& som, std::function<void()> gehoord)
+{
+    if (!LeestVoor())
+        return false;
+    diensten.voorlezer->ZegVraag(som, this, [this, gehoord = std::move(gehoord)] {
+        if (!Stilgelegd)
+            gehoord();
+    });
+    return true;
+}
+
+void frmOefening::LegStil()
+{
+    if (!diensten.voorlezer)
+        return;
+    // A question silenced by the reset or the way out is not "heard": no clock starts for it.
+    Stilgelegd = true;
+    diensten.voorlezer->Zwijg();
+    Stilgelegd = false;
 }
 
 Knopwacht* frmOefening::Bewaak(QAbstractButton* knop)

@@ -5,9 +5,11 @@
 #include "exercise/Antwoordrecord.h"
 #include "exercise/Diensten.h"
 #include "exercise/Titelrol.h"
+#include "spraak/Voorleesregel.h"
 
 #include <QMainWindow>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 class Achtergrondvlak;
@@ -115,6 +117,21 @@ protected:
 
     // Tells a screen reader what just changed: a question, a verdict, the score.
     void Meld(const QString& tekst);
+
+    // Reading aloud, while the child has switched it on (diensten.voorlezer). The instruction
+    // line that "Starten" reads before the first question; none by default.
+    virtual QString Opdracht() const { return QString(); }
+    // Whether what is said now is heard: a screen then waits for a question to be heard
+    // before its answer clock starts.
+    bool LeestVoor() const;
+    void ZegOpdracht(const QString& opdracht);
+    // "goed zo" or "fout", with what the screen shows beside it (the correction, the sum).
+    void ZegOordeel(bool juist, const QString& erbij = QString());
+    void ZegTekst(const QString& tekst, Voorleesregel::Soort soort);
+    // Reads question `som` ("7 x 8") aloud; `gehoord` runs once it has been heard or cut off,
+    // never after this screen has gone. False, and `gehoord` never run, while nothing is
+    // read aloud: the screen then goes on exactly as without.
+    bool ZegVraag(const QString& som, std::function<void()> gehoord);
     // Whether the focus is on something shown and enabled on this screen.
     bool FocusBruikbaar() const;
 
@@ -181,6 +198,10 @@ private:
     QString OpeningsBestand;
     Aftelling* Antwoordklok = nullptr;
     bool Oefenen = false;
+
+    // Silences the read-aloud, what waited for it left waiting for ever.
+    void LegStil();
+    bool Stilgelegd = false;
 
     int SpelNummer;
 };

@@ -109,10 +109,12 @@ void frmVraagreeks::MeldOordeel(bool juist, const QString& oplossing)
         delen << oplossing;
     delen << LopendeScoretekst();
     Meld(delen.join(QStringLiteral(", ")));
+    ZegOordeel(juist, juist ? QString() : oplossing);
 }
 
 void frmVraagreeks::ScoreOpNul()
 {
+    VraagNietMeerGelezen();
     AantalJuist = 0;
     lblScore->setText(QStringLiteral("0"));
     lblScore2->setText(QStringLiteral("0"));
@@ -157,6 +159,16 @@ void frmVraagreeks::NieuweVraag()
     GesteldOp = diensten.tijd.Nu();
     Meld(VoorDeVraag + QStringLiteral("hoeveel is ") + lblVraag->text());
     VoorDeVraag.clear();
+    // Read aloud, the question counts as asked once it has been heard.
+    const int vraag = ++Vraagteller;
+    if (ZegVraag(lblVraag->text(), [this, vraag] {
+            if (GelezenVraag != vraag)
+                return;
+            GelezenVraag = 0;
+            GesteldOp = diensten.tijd.Nu();
+            VraagGehoord();
+        }))
+        GelezenVraag = vraag;
 }
 
 void frmVraagreeks::SchrijfOplossing()
@@ -167,6 +179,7 @@ void frmVraagreeks::SchrijfOplossing()
 
 void frmVraagreeks::ControleerAntwoord(Afloop afloop)
 {
+    VraagNietMeerGelezen();
     Antwoordrecord oordeel = Opgave;
     oordeel.Oplossing = txtOplossing;
     oordeel.Antwoord = Antwoord();

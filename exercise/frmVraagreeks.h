@@ -57,6 +57,11 @@ protected:
     virtual void VraagGesteld() {}
     // H5: after the end message, once the list is shown.
     virtual void ReeksGedaan() {}
+    // The open question has been read aloud (LeestVoor): its answer time counts from now,
+    // and game 1's clock starts.
+    virtual void VraagGehoord() {}
+    // The open question waits no more for its reading: judged, or its clock stopped for good.
+    void VraagNietMeerGelezen() { GelezenVraag = 0; }
 
     void ToonLopendeScore(bool zichtbaar);
     void ToonEindscore(bool zichtbaar);
@@ -93,6 +98,10 @@ private:
 
     // When the open question could first be answered (diensten.tijd).
     qint64 GesteldOp = 0;
+    // The number of the question whose reading is awaited, 0 when none; every question
+    // counts on from the last.
+    int GelezenVraag = 0;
+    int Vraagteller = 0;
 
     Knopwacht* VolgendeWacht = nullptr;
 };

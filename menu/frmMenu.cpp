@@ -13,8 +13,10 @@
 #include "menu/Muzieknoten.h"
 #include "menu/OpenDeur.h"
 #include "menu/Sleutelbadge.h"
+#include "menu/Spreekballon.h"
 #include "menu/Staafjes.h"
 #include "music/frmMuziek.h"
+#include "spraak/Voorlezer.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -153,6 +155,12 @@ std::vector<Besturing> Indeling()
             .Tekst("Kies een oefening :")
             .Voorgrond(Rood)
             .Letter(21.75, Vet | Besturing::Onderlijnd),
+        // The switch "voorlezen": beside the name box, on the row of the picture buttons,
+        // over the bare part of the teacher's picture as the name box is; moving nothing.
+        Besturing("imgVoorlezen", S::Afbeelding)
+            .Op(6375, 7710)
+            .Maat(540, 540)
+            .Tip("VOORLEZEN : aan / uit"),
         Besturing("imgMenu", S::Afbeelding).Op(4560, 0).Maat(7500, 8355),
         // The way to the progress overview, for the teacher or a parent: in the free space
         // below the right column of tiles, clear of the tune chooser, moving nothing.
@@ -217,6 +225,7 @@ void frmMenu::VerbindBesturingen()
         {"imgMuziek", Luidspreker::Teken(schaal), &frmMenu::imgMuziek_Click},
         {"imgSluiten", OpenDeur::Teken(schaal), &frmMenu::imgSluiten_Click},
         {"imgVoortgang", Staafjes::Teken(schaal), &frmMenu::imgVoortgang_Click},
+        {"imgVoorlezen", Spreekballon::Teken(false, schaal), &frmMenu::imgVoorlezen_Click},
     };
     for (const Knop& k : knoppen) {
         auto* knop = Opmaak::Vind<Beeld>(Vlak, k.naam);
@@ -234,6 +243,7 @@ void frmMenu::VerbindBesturingen()
     EnterKnop::Op(ok);
     Opmaak::Vind<Beeld>(Vlak, "imgMenu")->setAccessibleName("de leraar");
     Opmaak::Vind<Beeld>(Vlak, "imgVoortgang")->setAccessibleName("Voortgang");
+    ToonVoorlezen();
     // A teacher's way to the overview from anywhere on the menu, the name box included.
     auto* voortgang = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
     connect(voortgang, &QShortcut::activated, this, &frmMenu::imgVoortgang_Click);
@@ -263,6 +273,7 @@ void frmMenu::VerbindToetsen(
     }
     auto* naamvak = Opmaak::Vind<QLineEdit>(Vlak, "txtNaam");
     naamvak->setAccessibleName(QStringLiteral("Tik je naam in"));
+    naamvak->installEventFilter(this);
 
     // Tab goes from the tiles to the name box, then along the bar from left to right; the
     // tune chooser's options and "O.K." come after the notes that open it.
@@ -273,7 +284,7 @@ void frmMenu::VerbindToetsen(
     for (const Keuze& k : Keuzes)
         volgorde.push_back(Opmaak::Vind<QRadioButton>(Vlak, k.naam));
     volgorde.push_back(Opmaak::Vind<QPushButton>(Vlak, "cmdMuziekKeuze"));
-    for (const char* naam : {"imgMuziek", "imgSluiten", "imgVoortgang"})
+    for (const char* naam : {"imgMuziek", "imgSluiten", "imgVoorlezen", "imgVoortgang"})
         volgorde.push_back(Opmaak::Vind<Beeld>(Vlak, naam));
     for (std::size_t i = 1; i < volgorde.size(); ++i)
         setTabOrder(volgorde[i - 1], volgorde[i]);
@@ -301,7 +312,12 @@ void frmMenu::img01_Click(int index)
 
 void frmMenu::img01_MouseMove(int index)
 {
-    Opmaak::Vind<Etiket>(Vlak, "lblUitleg")->setText(Uitleg(index));
+    auto* uitleg = Opmaak::Vind<Etiket>(Vlak, "lblUitleg");
+    // Read once as it appears, not at every move of the pointer over the tile.
+    const bool nieuw = uitleg->text() != Uitleg(index);
+    uitleg->setText(Uitleg(index));
+    if (nieuw && Lezer)
+        Lezer->Zeg(Uitleg(index), Voorlezer::Soort::Uitleg);
 }
 
 void frmMenu::Form_MouseMove()
@@ -371,10 +387,39 @@ void frmMenu::imgVoortgang_Click()
     emit VoortgangGekozen();
 }
 
+void frmMenu::KoppelVoorlezer(Voorlezer& voorlezer)
+{
+    Lezer = &voorlezer;
+    connect(Lezer, &Voorlezer::Omgezet, this, &frmMenu::ToonVoorlezen);
+    ToonVoorlezen();
+}
+
+void frmMenu::imgVoorlezen_Click()
+{
+    if (!Lezer)
+        return;
+    Lezer->ZetAan(!Lezer->Aan());
+    // Heard at once: the child knows the switch works.
+    Lezer->Zeg(QStringLiteral("voorlezen staat aan"), Voorlezer::Soort::Uitleg);
+}
+
+void frmMenu::ToonVoorlezen()
+{
+    auto* knop = Opmaak::Vind<Beeld>(Vlak, "imgVoorlezen");
+    const bool aan = Lezer && Lezer->Aan();
+    knop->setPixmap(Spreekballon::Teken(aan, Vlak->devicePixelRatioF()));
+    knop->setAccessibleName(QStringLiteral("voorlezen"));
+    knop->setAccessibleDescription(aan ? QStringLiteral("aan") : QStringLiteral("uit"));
+}
+
 bool frmMenu::eventFilter(QObject* object, QEvent* gebeurtenis)
 {
     if (object == Vlak && gebeurtenis->type() == QEvent::MouseMove)
         Form_MouseMove();
+    // The name box's prompt, read as the box takes the focus.
+    if (Lezer && gebeurtenis->type() == QEvent::FocusIn &&
+        object->objectName() == QLatin1String("txtNaam"))
+        Lezer->Zeg(QStringLiteral("Tik je naam in"), Voorlezer::Soort::Uitleg);
     return QMainWindow::eventFilter(object, gebeurtenis);
 }
 

@@ -7,6 +7,7 @@
 
 class Achtergrondvlak;
 class Toetsengroep;
+class Voorlezer;
 class frmMuziek;
 
 // The main menu: six tiles open the games, a description follows the pointer over the
@@ -23,6 +24,9 @@ public:
     static QString Uitleg(int index);
     // The name box txtNaam as it stands, exactly as typed.
     QString GetypteNaam() const;
+    // The switch "voorlezen" works from now on, showing the state of `voorlezer`; the menu
+    // then reads a tile's description and the name box's prompt aloud.
+    void KoppelVoorlezer(Voorlezer& voorlezer);
 
     void img01_Click(int index);
     void img01_MouseMove(int index);
@@ -34,6 +38,7 @@ public:
     void cmdMuziekKeuze_Click();
     void imgSluiten_Click();
     void imgVoortgang_Click();
+    void imgVoorlezen_Click();
 
 signals:
     // Tile `index` was clicked: game index + 1 opens, then the menu hides.
@@ -56,7 +61,10 @@ private:
     // chooser in the order Tab takes them.
     void VerbindToetsen(const std::vector<std::pair<const char*, void (frmMenu::*)()>>& knoppen);
     Achtergrondvlak* Vlak;
+    // The switch's picture and names after the state of the read-aloud.
+    void ToonVoorlezen();
     Toetsengroep* Tegelgroep = nullptr;
+    Voorlezer* Lezer = nullptr;
     frmMuziek& Muziek;
     bool Afgesloten = false;
 };

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -34,6 +35,9 @@ struct Geluidskaart::Intern {
     // Set on the audio thread, read by the resting thread.
     std::atomic<int> StilleBuffers{0};
     std::atomic<Muziekbron*> Muziek{nullptr};
+    std::atomic<bool> Demping{false};
+    // Read by the screens at every utterance: never behind the device's lock.
+    std::atomic<bool> StilleDriver{false};
     std::mutex LuisterSlot;
     Luisteraar Luisteraar_;
 
@@ -66,6 +70,8 @@ struct Geluidskaart::Intern {
             return false;
         }
         Mix_QuerySpec(&Frequentie, &Formaat, &Kanalen);
+        const char* driver = SDL_GetCurrentAudioDriver();
+        StilleDriver = driver && std::strcmp(driver, "dummy") == 0;
         RustNaBuffers = std::max(1, Frequentie * RustNaMs / 1000 / Beelden);
         return true;
     }
@@ -85,6 +91,12 @@ struct Geluidskaart::Intern {
         Muziekbron* bron = d->Muziek;
         if (bron && bron->Vul(stroom, lengte))
             d->StilleBuffers = -1;
+        // The effects and the voice are mixed in after this: only the music goes softer.
+        if (d->Demping && d->Formaat == AUDIO_S16SYS) {
+            auto* monsters = reinterpret_cast<Sint16*>(stroom);
+            for (int i = 0; i < lengte / 2; ++i)
+                monsters[i] = static_cast<Sint16>(monsters[i] / 4);
+        }
     }
 
     // After the music and the effects are mixed: counts the buffers in which nothing sounded.
@@ -228,6 +240,16 @@ void Geluidskaart::ZetMuziek(Muziekbron* bron)
     std::lock_guard<std::mutex> slot(d->Slot);
     if (d->Geopend)
         Mix_HookMusic(&Intern::VulMuziek, d.get());
+}
+
+void Geluidskaart::ZetMuziekDemping(bool zachter)
+{
+    d->Demping = zachter;
+}
+
+bool Geluidskaart::Stil() const
+{
+    return d->StilleDriver;
 }
 
 void Geluidskaart::ZetLuisteraar(Luisteraar luisteraar)

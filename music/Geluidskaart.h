@@ -53,6 +53,10 @@ public:
     bool Rust() const;
 
     void ZetMuziek(Muziekbron* bron);
+    // The music at a quarter of its strength, while something is read aloud; from any thread.
+    void ZetMuziekDemping(bool zachter);
+    // True when the device is SDL's silent driver: nothing is heard, whatever plays.
+    bool Stil() const;
     void ZetLuisteraar(Luisteraar luisteraar);
 
 private:

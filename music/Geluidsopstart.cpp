@@ -16,6 +16,7 @@ Geluidsopstart::~Geluidsopstart()
         Helper.join();
     // Whoever still holds the waiting player finds it silent from now on.
     Wachtend.Gesloten();
+    Stem_.Geopend(nullptr);
 }
 
 void Geluidsopstart::Overdragen()
@@ -23,6 +24,7 @@ void Geluidsopstart::Overdragen()
     Helper.join();
     Overgedragen = true;
     Wachtend.Geopend(Open ? &Open->Speler() : nullptr);
+    Stem_.Geopend(Open ? Open->Spraak() : nullptr);
     emit Geopend();
 }
 

@@ -2,6 +2,7 @@
 
 #include "music/Geluid.h"
 #include "music/OpenendeSpeler.h"
+#include "music/OpenendeStem.h"
 
 #include <QObject>
 #include <functional>
@@ -23,6 +24,8 @@ public:
         virtual ~Klank() = default;
         virtual MediaSpeler& Speler() = 0;
         virtual Geluid& Effecten() = 0;
+        // The voice that reads aloud; null without one.
+        virtual Stem* Spraak() { return nullptr; }
     };
     // Runs on the helper thread; null when there is no sound at all.
     using Opener = std::function<std::unique_ptr<Klank>()>;
@@ -35,6 +38,8 @@ public:
     MediaSpeler& Speler() { return Wachtend; }
     // Not heard until everything is open.
     void Speel(Effect effect) override;
+    // The voice that reads aloud, from start-up to the end: not available until all is open.
+    Stem& Spraak() { return Stem_; }
 
 signals:
     // The real player has taken over (or there turned out to be none).
@@ -44,6 +49,7 @@ private:
     void Overdragen();
 
     OpenendeSpeler Wachtend;
+    OpenendeStem Stem_;
     std::unique_ptr<Klank> Open;
     bool Overgedragen = false;
     std::thread Helper;

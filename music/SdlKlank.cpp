@@ -1,5 +1,6 @@
 #include "music/SdlKlank.h"
 
+#include "music/EspeakStem.h"
 #include "music/Geluidskaart.h"
 #include "music/Klankbank.h"
 #include "music/SdlGeluid.h"
@@ -14,13 +15,14 @@
 struct SdlKlank::Intern {
     explicit Intern(const QString& programmaMap)
         : Speler(Kaart, Klankbank::Pad(programmaMap)),
-          Effecten(Kaart, programmaMap + QStringLiteral("/Geluid"))
+          Effecten(Kaart, programmaMap + QStringLiteral("/Geluid")), Voorlezen(Kaart)
     {
     }
     // In this order: the device first, and it closes only after the player and the effects.
     Geluidskaart Kaart;
     SdlMediaSpeler Speler;
     SdlGeluid Effecten;
+    EspeakStem Voorlezen;
 };
 
 SdlKlank::SdlKlank(const QString& programmaMap) : d(new Intern(programmaMap)) {}
@@ -46,6 +48,11 @@ MediaSpeler& SdlKlank::Speler()
 Geluid& SdlKlank::Effecten()
 {
     return d->Effecten;
+}
+
+Stem* SdlKlank::Spraak()
+{
+    return &d->Voorlezen;
 }
 
 // The library's entry point for Klankmodule.

@@ -16,6 +16,7 @@ public:
     ~SdlKlank() override;
     MediaSpeler& Speler() override;
     Geluid& Effecten() override;
+    Stem* Spraak() override;
 
 private:
     explicit SdlKlank(const QString& programmaMap);

@@ -143,7 +143,21 @@ void frmPlommel1::VraagGesteld()
     txtAntwoord->setFocus();
     if (chkTijd->isChecked())
         Klok.Aan();
+    // Read aloud, the clock waits until the question has been heard (VraagGehoord).
+    if (LeestVoor())
+        Klok.Uit();
     Klok.Beginwaarde();
+}
+
+void frmPlommel1::VraagGehoord()
+{
+    if (chkTijd->isChecked())
+        Klok.Aan();
+}
+
+QString frmPlommel1::Opdracht() const
+{
+    return lblVraag3->text();
 }
 
 void frmPlommel1::ReeksGedaan()
@@ -158,6 +172,8 @@ void frmPlommel1::ReeksGedaan()
 void frmPlommel1::cmdControleer_Click()
 {
     Klok.Uit();
+    // After a message the clock stays off, also once the question has been heard.
+    VraagNietMeerGelezen();
     SchrijfOplossing();
     if (!ValideerAntwoord(txtAntwoord))
         return;
@@ -197,6 +213,7 @@ void frmPlommel1::TijdOm()
         return;
     ControleerAntwoord(Afloop::TijdOp);
     VoorDeVraag = QStringLiteral("de tijd is om. ");
+    ZegTekst(QStringLiteral("de tijd is om"), Voorleesregel::Soort::Oordeel);
     NieuweVraag();
 }
 

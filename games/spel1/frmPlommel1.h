@@ -31,6 +31,8 @@ protected:
     void VraagGesteld() override;
     void ReeksGedaan() override;
     void EnterGedrukt() override;
+    QString Opdracht() const override;
+    void VraagGehoord() override;
 
 private:
     void TijdOm();

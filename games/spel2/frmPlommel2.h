@@ -21,6 +21,11 @@ public:
     QTimer tmrBallon;
 
 protected:
+    // No instruction line stands on this screen: its menu tile's description is read.
+    QString Opdracht() const override
+    {
+        return QStringLiteral("klik op de ballon met het juiste antwoord");
+    }
     void LaadPlaatjes() override;
     void KlaarZetten() override;
     void TimersUit() override;

@@ -197,6 +197,7 @@ void frmPlommel3::KlaarZetten()
 
 void frmPlommel3::ScoreOpNul()
 {
+    GelezenVraag = 0;
     AantalJuist = 0;
     lblScore->setText(QStringLiteral("0"));
     AantalGemaakt = 0;
@@ -328,12 +329,29 @@ void frmPlommel3::KiesVakje(int vakje)
     txtAntwoord->setFocus();
     cmdControleer->setEnabled(true);
     cmdControleer->show();
-    // The series clock goes on from where it stood.
+    // The series clock goes on from where it stood; read aloud, it stands still while the
+    // question is read.
     KlokVolgtSchakelaar();
+    if (LeestVoor())
+        Klok.Uit();
     // The answer time counts from here, the tile's question shown; another tile's
     // question counts from its own click.
     GesteldOp = diensten.tijd.Nu();
     Meld(QStringLiteral("hoeveel is ") + lblOpdracht->text());
+    const int vraag = ++Vraagteller;
+    if (ZegVraag(lblOpdracht->text(), [this, vraag] {
+            if (GelezenVraag != vraag)
+                return;
+            GelezenVraag = 0;
+            GesteldOp = diensten.tijd.Nu();
+            KlokVolgtSchakelaar();
+        }))
+        GelezenVraag = vraag;
+}
+
+QString frmPlommel3::Opdracht() const
+{
+    return lblKlik->text();
 }
 
 void frmPlommel3::cmdControleer_Click()
@@ -344,6 +362,7 @@ void frmPlommel3::cmdControleer_Click()
 void frmPlommel3::ControleerAntwoord()
 {
     Klok.Uit();
+    GelezenVraag = 0;
     // After a message the clock waits for the next tile click.
     if (!ValideerAntwoord(txtAntwoord))
         return;
@@ -356,6 +375,7 @@ void frmPlommel3::ControleerAntwoord()
                               .join(QLatin1Char(' '));
     const QString oordeel =
         (AantalJuist > juistVoor ? QStringLiteral("juist, ") : QStringLiteral("fout, ")) + score;
+    ZegOordeel(AantalJuist > juistVoor);
     const bool einde = AantalGemaakt == txtAantalOefn.toInt();
     if (einde) {
         // Told before the box, while the answer box still has the focus.
@@ -449,6 +469,7 @@ void frmPlommel3::tmrTijd_Timer()
 void frmPlommel3::TijdOm()
 {
     Klok.Uit();
+    GelezenVraag = 0;
     // The open answer is judged as it stands, without the number test; the mark is not
     // shown and the answer is not counted, but it was judged and is handed on.
     Beoordeel(true);

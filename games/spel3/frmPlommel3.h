@@ -48,6 +48,7 @@ protected:
     void ToonSpel() override;
     void Beginnen() override;
     void EnterGedrukt() override;
+    QString Opdracht() const override;
 
 private:
     void NieuweReeks();
@@ -82,6 +83,9 @@ private:
     // The open tile's question as it was made, and when it was opened (diensten.tijd).
     Antwoordrecord Opgave;
     qint64 GesteldOp = 0;
+    // Read aloud: the tile question whose reading is awaited (0 when none), counting on.
+    int GelezenVraag = 0;
+    int Vraagteller = 0;
 
     Toetsengroep* Vakjes = nullptr;
     std::vector<Beeld*> picVraag;

@@ -27,6 +27,11 @@ public:
     QTimer tmrHoed, tmrHoed2, tmrHoed3, tmrHoed4;
 
 protected:
+    // No instruction line stands on this screen: its menu tile's description is read.
+    QString Opdracht() const override
+    {
+        return QStringLiteral("klik op de hoed met het juiste antwoord");
+    }
     void LaadPlaatjes() override;
     void KlaarZetten() override;
     void TimersUit() override;

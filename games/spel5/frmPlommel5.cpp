@@ -259,6 +259,7 @@ void frmPlommel5::tmrStart_Timer()
     NoemKaarten();
     ZetKaartenAan(true);
     Meld(lblInfo->text());
+    ZegOpdracht(lblInfo->text());
 }
 
 void frmPlommel5::picKaart1_Click(int index)
@@ -281,6 +282,8 @@ void frmPlommel5::DraaiOm(Kaartrij& rij, int index)
         BeurtBegon = diensten.tijd.Nu();
     lblAntwoord->setText(QString());
     rij.lbl[index]->show();
+    // The card just turned, read aloud: a question or a number.
+    ZegTekst(Kaartregels::Vraag(rij.lbl[index]->text()), Voorleesregel::Soort::Vraag);
     NoemKaarten();
     *rij.txtOplossing = rij.tag[index];
     *rij.txtIndex = QString::number(index);
@@ -299,7 +302,7 @@ void frmPlommel5::ControleerAntwoord()
                 AantalBeurten + 1);
     // No click counts during the pause that follows.
     ZetKaartenAan(false);
-    Beoordeel(juist, 2);
+    Beoordeel(juist, 2, txtAntwoord1 + QLatin1Char(' ') + txtAntwoord2);
     // A turn holds a card of each row, so the top card is one of this turn: its pair gives
     // the question and the answer it wants.
     const int paar = txtOplossing1.toInt() - 1;

@@ -361,6 +361,8 @@ void frmPlommel6::BeginSlepen(int index)
     WisTeken();
     txtKeuze = Tag1[index];
     txtIndex1 = QString::number(index);
+    // The question in hand, read aloud by mouse and by keys alike.
+    ZegTekst(Kaartregels::Vraag(lblKaart1[index]->text()), Voorleesregel::Soort::Vraag);
 }
 
 void frmPlommel6::Oppakken(int index)
@@ -452,7 +454,7 @@ void frmPlommel6::ControleerAntwoord()
         ZetAntwoordkaart(antwoord, LinksGroen, BreedteGroen, Groen);
         antwoord->setText(vraag->text() + QLatin1Char(' ') + antwoord->text());
     }
-    Beoordeel(juist, 1);
+    Beoordeel(juist, 1, juist ? lblKaart2[txtIndex2.toInt()]->text() : QString());
     // Only a card of this screen can be handed on: a drag that began elsewhere carries none.
     // The answer is the number the child chose: a green card's caption holds the whole sum.
     if (!txtIndex1.isEmpty()) {

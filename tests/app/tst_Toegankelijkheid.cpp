@@ -190,10 +190,11 @@ void tst_Toegankelijkheid::menuOvereenkomstHulpEnAfscheid()
     App->Intro()->Timer1_Timer();
     RuimOp();
     frmMenu* menu = App->Menu();
-    // Six tiles, the name box, the five picture buttons (the overview's among them).
-    Loop(menu, QStringLiteral("menu"), 12);
+    // Six tiles, the name box, the six picture buttons (the overview's and the read-aloud
+    // switch among them).
+    Loop(menu, QStringLiteral("menu"), 13);
     menu->imgMuziek2_Click();
-    Loop(menu, QStringLiteral("tune chooser open"), 19);
+    Loop(menu, QStringLiteral("tune chooser open"), 20);
     menu->cmdMuziekKeuze_Click();
 
     menu->imgInfo_Click();

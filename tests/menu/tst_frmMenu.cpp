@@ -6,9 +6,11 @@
 #include "basis/Schaal.h"
 #include "basis/Vorm.h"
 #include "fakes/NepSpeler.h"
+#include "fakes/NepStem.h"
 #include "fakes/NepToeval.h"
 #include "menu/frmMenu.h"
 #include "music/frmMuziek.h"
+#include "spraak/Voorlezer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -41,6 +43,7 @@ private slots:
     void knoppenMeldenHunKeuze();
     void sluitenVanafHetBureaubladGaatNaarHetAfscheid();
     void voortgangsknopLigtVrijEnOpentHetOverzicht();
+    void voorleesknopSchakeltEnLeestDeTegels();
 
 private:
     // The design area: every place below is measured from its corner.
@@ -337,6 +340,53 @@ void tst_frmMenu::voortgangsknopLigtVrijEnOpentHetOverzicht()
     QTest::keyClick(naam, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(voortgang.count(), 2);
     QCOMPARE(naam->text(), QStringLiteral("Vera"));
+}
+
+// The switch "voorlezen" lies beside the name box, clear of every control but the teacher's
+// picture behind it (as the name box is); a click turns it on and off, and its picture and
+// accessible description follow. On, a tile's description is read once as it appears, and
+// the name box's prompt as the box takes the focus.
+void tst_frmMenu::voorleesknopSchakeltEnLeestDeTegels()
+{
+    auto* knop = Vind<Beeld>("imgVoorlezen");
+    QCOMPARE(knop->geometry(), QRect(425, 514, 36, 36));
+    for (QWidget* w : Vlak()->findChildren<QWidget*>()) {
+        if (w == knop || w->objectName() == "imgMenu" || !w->isVisibleTo(Menu.get()) ||
+            w->parentWidget() != Vlak())
+            continue;
+        QVERIFY2(!w->geometry().intersects(knop->geometry()), qPrintable(w->objectName()));
+    }
+    QVERIFY(Vlak()->rect().contains(knop->geometry()));
+    QCOMPARE(knop->toolTip(), QStringLiteral("VOORLEZEN : aan / uit"));
+    QCOMPARE(knop->accessibleName(), QStringLiteral("voorlezen"));
+    QCOMPARE(knop->accessibleDescription(), QStringLiteral("uit"));
+    const QImage uit = knop->pixmap().toImage();
+    // Without a voice behind it, the switch does nothing.
+    QTest::mouseClick(knop, Qt::LeftButton);
+    QCOMPARE(knop->accessibleDescription(), QStringLiteral("uit"));
+
+    NepStem stem;
+    Voorlezer lezer(stem);
+    Menu->KoppelVoorlezer(lezer);
+    Menu->img01_MouseMove(2);
+    QTest::mouseClick(knop, Qt::LeftButton);
+    QVERIFY(lezer.Aan());
+    QCOMPARE(knop->accessibleDescription(), QStringLiteral("aan"));
+    QVERIFY(knop->pixmap().toImage() != uit);
+    Menu->img01_MouseMove(1);
+    Menu->img01_MouseMove(1);
+    Menu->img01_MouseMove(3);
+    QApplication::setActiveWindow(Menu.get());
+    QVERIFY(QTest::qWaitForWindowActive(Menu.get()));
+    Vind<QLineEdit>("txtNaam")->setFocus();
+    QCOMPARE(stem.Gezegd,
+             (QStringList{"voorlezen staat aan", "klik op de ballon met het juiste antwoord",
+                          "klik op de hoed met het juiste antwoord", "Tik je naam in"}));
+    QTest::mouseClick(knop, Qt::LeftButton);
+    QVERIFY(!lezer.Aan());
+    QCOMPARE(knop->accessibleDescription(), QStringLiteral("uit"));
+    QCOMPARE(knop->pixmap().toImage(), uit);
+    QCOMPARE(stem.Gezegd.last(), QStringLiteral("(stil)"));
 }
 
 QTEST_MAIN(tst_frmMenu)

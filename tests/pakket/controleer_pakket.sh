@@ -51,8 +51,8 @@ bouwen)
     # teacher's password and Qt Print Support for the parent's report.
     vereist=$(dpkg-deb -f "$pakket" Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
     for naam in libqt6gui6 libqt6widgets6 libqt6sql6 libqt6charts6 libsdl2-mixer-2.0-0 \
-        libfluidsynth3 timgm6mb-soundfont fonts-liberation fonts-dejavu-core libqt6sql6-sqlite \
-        qt6-translations-l10n libsodium23 libqt6printsupport6; do
+        libfluidsynth3 libespeak-ng1 timgm6mb-soundfont fonts-liberation fonts-dejavu-core \
+        libqt6sql6-sqlite qt6-translations-l10n libsodium23 libqt6printsupport6; do
         grep -qxF "$naam" <<<"$vereist" || { echo "Depends noemt $naam niet"; exit 1; }
     done
     # The PostgreSQL driver, for a school's server, is recommended.
