@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 
 PAKKETTEN=(
     cmake ninja-build clang-14 lld pkg-config
+    # qt6-base-dev brings Qt Print Support too (the diploma's print dialog and PDF).
     qt6-base-dev libxcb1-dev libxcb-randr0-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fontconfig
@@ -16,8 +17,9 @@ PAKKETTEN=(
     # which its package does not pull in.
     qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
 )
-# The progress store's tests start a PostgreSQL server of their own.
-PAKKETTEN_TEST=(postgresql-15)
+# The progress store's tests start a PostgreSQL server of their own; the diploma's test reads
+# its PDF back with pdftotext.
+PAKKETTEN_TEST=(postgresql-15 poppler-utils)
 # What the package needs to be built (dpkg-shlibdeps, file) and checked.
 PAKKETTEN_PAKKET=(dpkg-dev file)
 PAKKETTEN_CONTROLE=(lintian desktop-file-utils appstream)

@@ -67,6 +67,31 @@ const QList<Stap>& Stappen()
              QStringLiteral("CREATE INDEX zoruduzu_antwoord_tafel ON zoruduzu_antwoord "
                             "(soort, tafel, tijdstip_ms, id, juist, duur_ms)"),
          }},
+        // The diploma tests, one row each, and the settings the teacher shares with the
+        // class (the diploma test's).
+        {2,
+         {
+             QStringLiteral(
+                 "CREATE TABLE zoruduzu_diploma (id INTEGER PRIMARY KEY, "
+                 "kind INTEGER NOT NULL REFERENCES zoruduzu_kind (id), "
+                 "tijdstip_ms INTEGER NOT NULL, instelling TEXT NOT NULL, "
+                 "juist INTEGER NOT NULL, sommen INTEGER NOT NULL, duur_ms INTEGER NOT NULL, "
+                 "geslaagd INTEGER NOT NULL)"),
+         },
+         {
+             QStringLiteral(
+                 "CREATE TABLE zoruduzu_diploma (id BIGSERIAL PRIMARY KEY, "
+                 "kind BIGINT NOT NULL REFERENCES zoruduzu_kind (id), "
+                 "tijdstip_ms BIGINT NOT NULL, instelling TEXT NOT NULL, "
+                 "juist INTEGER NOT NULL, sommen INTEGER NOT NULL, duur_ms BIGINT NOT NULL, "
+                 "geslaagd INTEGER NOT NULL)"),
+         },
+         {
+             QStringLiteral("CREATE INDEX zoruduzu_diploma_kind ON zoruduzu_diploma "
+                            "(kind, tijdstip_ms)"),
+             QStringLiteral("CREATE TABLE zoruduzu_instelling (naam TEXT PRIMARY KEY, "
+                            "waarde TEXT NOT NULL)"),
+         }},
     };
     return stappen;
 }

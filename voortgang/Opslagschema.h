@@ -14,10 +14,13 @@ class QSqlError;
 //   zoruduzu_som      per child and sum: how often asked, how often right, and the last five
 //                     answers (r1 the latest: its time in ms when right, -1 when wrong), so
 //                     that the overview of a whole class reads a few thousand rows
+//   zoruduzu_diploma  one row per diploma test: the child, when, the settings (JSON), the
+//                     right answers, the sums, the time and whether it was passed
+//   zoruduzu_instelling settings shared by the class, by name (the diploma test's)
 class Opslagschema
 {
 public:
-    static constexpr int Versie = 1;
+    static constexpr int Versie = 2;
     static constexpr int LaatsteKeren = 5; // r1 .. r5
 
     // Creates the tables that are missing and applies the steps of newer versions, in one
