@@ -3,6 +3,7 @@
 #include "app/Spelersnaam.h"
 #include "app/Spelkeuze.h"
 #include "app/Spelverslag.h"
+#include "app/Tafelroute.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
@@ -84,6 +85,7 @@ void Toepassing::Intro_Afgelopen()
     connect(Hoofdmenu, &frmMenu::InfoGekozen, this, &Toepassing::Menu_InfoGekozen);
     connect(Hoofdmenu, &frmMenu::SluitenGekozen, this, &Toepassing::Menu_SluitenGekozen);
     connect(Hoofdmenu, &frmMenu::VoortgangGekozen, this, &Toepassing::Menu_VoortgangGekozen);
+    connect(Hoofdmenu, &frmMenu::MijnTafelsGekozen, this, &Toepassing::Menu_MijnTafelsGekozen);
     Hoofdmenu->showMaximized();
     if (Splash)
         Splash->close();
@@ -158,6 +160,29 @@ void Toepassing::Menu_VoortgangGekozen()
     Voortgang->showMaximized();
     Voortgang->raise();
     Voortgang->activateWindow();
+}
+
+Tafelroute* Toepassing::Tafels() const
+{
+    return Route;
+}
+
+void Toepassing::ZetTafelgegevens(Tafelgegevens& gegevens, Afdruk& afdruk)
+{
+    delete Route;
+    Route = new Tafelroute(gegevens, afdruk, Opslag, Kennis, Berichten, Effecten, Tijd, Willekeur,
+                           this);
+    connect(Route, &Tafelroute::Afgelopen, this, [this] {
+        if (Hoofdmenu)
+            Hoofdmenu->show();
+    });
+}
+
+void Toepassing::Menu_MijnTafelsGekozen()
+{
+    // The name as the screen opens: the child's own tables and nobody else's.
+    if (Route && !Oefening && Route->Open(Hoofdmenu->GetypteNaam()))
+        Hoofdmenu->hide();
 }
 
 void Toepassing::Menu_SluitenGekozen(const QString& txtNaam)

@@ -8,10 +8,13 @@
 #include <functional>
 #include <memory>
 
+class Afdruk;
 class Antwoordopslag;
 class Geluid;
 class MediaSpeler;
 class Meldingen;
+class Tafelgegevens;
+class Tafelroute;
 class Toeval;
 class frmEinde;
 class frmGebruik;
@@ -45,6 +48,11 @@ public:
     // Where a child's stored answers are read, for the practice switch of the games; without
     // it a child's record holds this run's answers alone.
     void ZetGeschiedenis(Leerstanden::Lezer lezer) { Kennis.ZetLezer(std::move(lezer)); }
+    // Where "Mijn tafels", mixed practice and the diploma test read and keep what they need,
+    // and how a certificate is printed; without it the menu's "Mijn tafels" does nothing.
+    void ZetTafelgegevens(Tafelgegevens& gegevens, Afdruk& afdruk);
+    // The road to the diploma, once ZetTafelgegevens was called.
+    Tafelroute* Tafels() const;
     // What the program knows of every child who played in this run.
     Leerstanden& Kinderen() { return Kennis; }
 
@@ -66,6 +74,7 @@ private:
     void Menu_InfoGekozen();
     void Menu_SluitenGekozen(const QString& txtNaam);
     void Menu_VoortgangGekozen();
+    void Menu_MijnTafelsGekozen();
     void Spel_AfsluitenGekozen();
     void Gebruik_Akkoord();
     void Einde_Afgelopen();
@@ -89,5 +98,6 @@ private:
     QPointer<frmGebruik> Overeenkomst;
     QPointer<frmEinde> Afscheid;
     QPointer<QWidget> Voortgang;
+    QPointer<Tafelroute> Route;
     QString SpelerNaam;
 };

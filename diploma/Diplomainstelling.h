@@ -3,6 +3,7 @@
 #include "leren/Tafelsom.h"
 
 #include <QJsonObject>
+#include <QMetaType>
 #include <QVector>
 
 // How the teacher set the diploma test: which tables, which kinds, how many sums (each sum
@@ -44,3 +45,5 @@ struct Diplomainstelling {
 
     bool operator==(const Diplomainstelling& ander) const;
 };
+
+Q_DECLARE_METATYPE(Diplomainstelling)

@@ -2,6 +2,7 @@
 
 #include "exercise/Antwoordrecord.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QVector>
 
@@ -61,3 +62,5 @@ struct Tafelsom {
         return sommen;
     }
 };
+
+Q_DECLARE_METATYPE(Tafelsom)

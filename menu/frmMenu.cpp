@@ -14,6 +14,7 @@
 #include "menu/OpenDeur.h"
 #include "menu/Sleutelbadge.h"
 #include "menu/Staafjes.h"
+#include "menu/Sterretje.h"
 #include "music/frmMuziek.h"
 
 #include <QCloseEvent>
@@ -160,6 +161,9 @@ std::vector<Besturing> Indeling()
             .Op(2760, 6705)
             .Maat(540, 540)
             .Tip("VOORTGANG : overzicht voor de leerkracht (Ctrl+Shift+V)"),
+        // The child's own screen, mirroring the overview's button below the left column of
+        // tiles; the tune chooser, while open, lies over it.
+        Besturing("imgMijnTafels", S::Afbeelding).Op(360, 6705).Maat(540, 540),
     };
     tabel.insert(tabel.end(), rest.begin(), rest.end());
     return tabel;
@@ -217,6 +221,7 @@ void frmMenu::VerbindBesturingen()
         {"imgMuziek", Luidspreker::Teken(schaal), &frmMenu::imgMuziek_Click},
         {"imgSluiten", OpenDeur::Teken(schaal), &frmMenu::imgSluiten_Click},
         {"imgVoortgang", Staafjes::Teken(schaal), &frmMenu::imgVoortgang_Click},
+        {"imgMijnTafels", Sterretje::Teken(schaal), &frmMenu::imgMijnTafels_Click},
     };
     for (const Knop& k : knoppen) {
         auto* knop = Opmaak::Vind<Beeld>(Vlak, k.naam);
@@ -234,6 +239,10 @@ void frmMenu::VerbindBesturingen()
     EnterKnop::Op(ok);
     Opmaak::Vind<Beeld>(Vlak, "imgMenu")->setAccessibleName("de leraar");
     Opmaak::Vind<Beeld>(Vlak, "imgVoortgang")->setAccessibleName("Voortgang");
+    Opmaak::Vind<Beeld>(Vlak, "imgMijnTafels")->setAccessibleName("Mijn tafels");
+    connect(Opmaak::Vind<QLineEdit>(Vlak, "txtNaam"), &QLineEdit::textChanged, this,
+            &frmMenu::ZetMijnTafels);
+    ZetMijnTafels();
     // A teacher's way to the overview from anywhere on the menu, the name box included.
     auto* voortgang = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
     connect(voortgang, &QShortcut::activated, this, &frmMenu::imgVoortgang_Click);
@@ -273,7 +282,7 @@ void frmMenu::VerbindToetsen(
     for (const Keuze& k : Keuzes)
         volgorde.push_back(Opmaak::Vind<QRadioButton>(Vlak, k.naam));
     volgorde.push_back(Opmaak::Vind<QPushButton>(Vlak, "cmdMuziekKeuze"));
-    for (const char* naam : {"imgMuziek", "imgSluiten", "imgVoortgang"})
+    for (const char* naam : {"imgMuziek", "imgSluiten", "imgVoortgang", "imgMijnTafels"})
         volgorde.push_back(Opmaak::Vind<Beeld>(Vlak, naam));
     for (std::size_t i = 1; i < volgorde.size(); ++i)
         setTabOrder(volgorde[i - 1], volgorde[i]);
@@ -369,6 +378,25 @@ QString frmMenu::GetypteNaam() const
 void frmMenu::imgVoortgang_Click()
 {
     emit VoortgangGekozen();
+}
+
+void frmMenu::imgMijnTafels_Click()
+{
+    if (Opmaak::Vind<Beeld>(Vlak, "imgMijnTafels")->isEnabled())
+        emit MijnTafelsGekozen();
+}
+
+void frmMenu::ZetMijnTafels()
+{
+    // Only a child who typed a name has tables of its own, as with the practice switch.
+    auto* knop = Opmaak::Vind<Beeld>(Vlak, "imgMijnTafels");
+    const bool naam = !GetypteNaam().trimmed().isEmpty();
+    const QString tip = naam ? QStringLiteral("MIJN TAFELS : je sterren en je tafeldiploma")
+                             : QStringLiteral("Tik eerst je naam in op het menu.");
+    knop->setEnabled(naam);
+    knop->setPixmap(Sterretje::Teken(knop->devicePixelRatioF(), naam));
+    knop->setToolTip(tip);
+    knop->setAccessibleDescription(naam ? QString() : tip);
 }
 
 bool frmMenu::eventFilter(QObject* object, QEvent* gebeurtenis)

@@ -34,6 +34,8 @@ public:
     void cmdMuziekKeuze_Click();
     void imgSluiten_Click();
     void imgVoortgang_Click();
+    // Only with a name typed; without one the button is disabled and its tooltip says why.
+    void imgMijnTafels_Click();
 
 signals:
     // Tile `index` was clicked: game index + 1 opens, then the menu hides.
@@ -44,6 +46,8 @@ signals:
     void SluitenGekozen(const QString& txtNaam);
     // The progress button or Ctrl+Shift+V: the overview opens beside the menu.
     void VoortgangGekozen();
+    // The "Mijn tafels" button, with a name typed: the child's own screen opens.
+    void MijnTafelsGekozen();
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
@@ -52,6 +56,7 @@ protected:
 private:
     void Form_Load();
     void VerbindBesturingen();
+    void ZetMijnTafels();
     // The keys: the tiles as one group, the picture buttons, the name box and the tune
     // chooser in the order Tab takes them.
     void VerbindToetsen(const std::vector<std::pair<const char*, void (frmMenu::*)()>>& knoppen);

@@ -57,8 +57,6 @@ QVector<Antwoordrecord> Antwoorden(const QVector<Tafelsom>& sommen, const QStrin
 
 } // namespace
 
-Q_DECLARE_METATYPE(Diplomainstelling)
-
 class tst_Diplomatoets : public QObject
 {
     Q_OBJECT
