@@ -118,8 +118,15 @@ void Tafelroute::TerugNaarMijnTafels()
         Toets->close();
 }
 
-void Tafelroute::Scherm_Weg()
+void Tafelroute::Scherm_Weg(QObject* weg)
 {
+    // QWidget's destructor tells before the pointers to it are cleared.
+    if (weg == Mijn.data())
+        Mijn = nullptr;
+    if (weg == Oefenen.data())
+        Oefenen = nullptr;
+    if (weg == Toets.data())
+        Toets = nullptr;
     // A practice or test window closed from the desktop returns to "Mijn tafels"; once
     // "Mijn tafels" itself is gone, the road ends at the menu.
     if (Mijn && Mijn->isHidden() && !Oefenen && !Toets) {

@@ -46,7 +46,7 @@ private:
                          const QVector<Tafelsom>& eerst);
     void StartDiploma();
     void TerugNaarMijnTafels();
-    void Scherm_Weg();
+    void Scherm_Weg(QObject* weg);
 
     Tafelgegevens& Gegevens;
     Afdruk& Printer;

@@ -242,11 +242,12 @@ void frmMenu::VerbindBesturingen()
     Opmaak::Vind<Beeld>(Vlak, "imgMijnTafels")->setAccessibleName("Mijn tafels");
     connect(Opmaak::Vind<QLineEdit>(Vlak, "txtNaam"), &QLineEdit::textChanged, this,
             &frmMenu::ZetMijnTafels);
-    ZetMijnTafels();
     // A teacher's way to the overview from anywhere on the menu, the name box included.
     auto* voortgang = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
     connect(voortgang, &QShortcut::activated, this, &frmMenu::imgVoortgang_Click);
     VerbindToetsen(bediening);
+    // After the Tab order is laid: a control that cannot take the focus would be left out.
+    ZetMijnTafels();
 }
 
 void frmMenu::VerbindToetsen(
