@@ -7,10 +7,19 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-Diplomaregister::Diplomaregister(const Opslaginstellingen& instellingen)
-    : Verbinding(
-          std::make_unique<Opslagverbinding>(instellingen, Opslagverbinding::Doel::Schrijven))
+Diplomaregister::Diplomaregister(const Opslaginstellingen& instellingen, bool alleenLezen)
+    : Verbinding(std::make_unique<Opslagverbinding>(
+          instellingen,
+          alleenLezen ? Opslagverbinding::Doel::Lezen : Opslagverbinding::Doel::Schrijven))
 {
+}
+
+bool Diplomaregister::Open()
+{
+    if (Verbinding->Open())
+        return true;
+    LaatsteFout = Verbinding->Ontbreekt() ? QString() : Verbinding->Fout();
+    return false;
 }
 
 Diplomaregister::~Diplomaregister() = default;
@@ -75,10 +84,9 @@ bool Diplomaregister::Bewaar(const QString& naam, const Diploma& diploma)
 std::optional<QList<Diplomaregister::Diploma>> Diplomaregister::Lees(const QString& waar,
                                                                      const QVariant& waarde)
 {
-    if (!Verbinding->Open()) {
-        LaatsteFout = Verbinding->Fout();
-        return std::nullopt;
-    }
+    if (!Open())
+        return LaatsteFout.isEmpty() ? std::optional<QList<Diploma>>(QList<Diploma>())
+                                     : std::nullopt;
     QSqlQuery opdracht(Verbinding->Db());
     QSqlError fout;
     if (!Voer(opdracht,
@@ -112,12 +120,15 @@ std::optional<QList<Diplomaregister::Diploma>> Diplomaregister::VanKind(qint64 k
     return Lees(QStringLiteral("d.kind"), kind);
 }
 
+std::optional<QList<Diplomaregister::Diploma>> Diplomaregister::Alle()
+{
+    return Lees(QStringLiteral("1"), 1);
+}
+
 std::optional<QString> Diplomaregister::Instelling(const QString& naam)
 {
-    if (!Verbinding->Open()) {
-        LaatsteFout = Verbinding->Fout();
-        return std::nullopt;
-    }
+    if (!Open())
+        return LaatsteFout.isEmpty() ? std::optional<QString>(QString()) : std::nullopt;
     QSqlQuery opdracht(Verbinding->Db());
     QSqlError fout;
     if (!Voer(opdracht, QStringLiteral("SELECT waarde FROM zoruduzu_instelling WHERE naam = ?"),

@@ -11,7 +11,8 @@ class Opslagverbinding;
 
 // The diploma tests in the progress store, one row each, and the settings the teacher keeps
 // there for the whole class, by name. Writes and reads at once, through a connection of its
-// own on the thread that made it: a test ends once, and a row is small.
+// own on the thread that made it: a test ends once, and a row is small. A register made only
+// to read (the overview's) creates no SQLite file: a store not there yet reads as empty.
 class Diplomaregister
 {
 public:
@@ -25,7 +26,7 @@ public:
         bool Geslaagd = false;
     };
 
-    explicit Diplomaregister(const Opslaginstellingen& instellingen);
+    explicit Diplomaregister(const Opslaginstellingen& instellingen, bool alleenLezen = false);
     ~Diplomaregister();
 
     // Keeps one test of the child `naam` (Kindnaam: case not counted; made when new).
@@ -34,6 +35,8 @@ public:
     std::optional<QList<Diploma>> Van(const QString& naam);
     // The tests of the child with this id (the overview's), oldest first.
     std::optional<QList<Diploma>> VanKind(qint64 kind);
+    // Every child's tests, oldest first.
+    std::optional<QList<Diploma>> Alle();
 
     // A setting of the class; empty when never set.
     std::optional<QString> Instelling(const QString& naam);
@@ -43,6 +46,9 @@ public:
 
 private:
     std::optional<QList<Diploma>> Lees(const QString& waar, const QVariant& waarde);
+    // Opens the connection; false with Fout(), or with an empty Fout() for a store that is not
+    // there yet.
+    bool Open();
 
     std::unique_ptr<Opslagverbinding> Verbinding;
     QString LaatsteFout;

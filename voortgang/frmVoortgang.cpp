@@ -3,6 +3,7 @@
 #include "leren/Leermodel.h"
 #include "leren/Oefenadvies.h"
 #include "voortgang/Celoordeel.h"
+#include "voortgang/Diplomalijst.h"
 #include "voortgang/Nederlands.h"
 #include "voortgang/Tafelrooster.h"
 #include "voortgang/Voortgangsexport.h"
@@ -154,6 +155,9 @@ void frmVoortgang::Bouw()
     links->addWidget(lstKinderen, 1);
     for (const auto& [knop, naam] : knoppen)
         links->addWidget(knop);
+    // The diplomas and the teacher's settings of the diploma test.
+    Diplomas = new Diplomalijst(Instellingen);
+    links->addWidget(Diplomas, 1);
 
     lblKeuze = new QLabel;
     lblKeuze->setObjectName(QStringLiteral("lblKeuze"));
@@ -383,6 +387,7 @@ void frmVoortgang::ToonKeuze()
     lblKeuze->setText(kind ? KortNaam(naam) : QStringLiteral("De hele klas"));
     lblKeuze->setAccessibleName(kind ? naam : QStringLiteral("De hele klas"));
     cmdWissen->setEnabled(kind.has_value());
+    Diplomas->Toon(kind);
 
     const auto gelezen = Lezer->Sommen(kind);
     if (!gelezen)

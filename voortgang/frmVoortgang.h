@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class Diplomalijst;
 class Tafelrooster;
 class Voortgangslezer;
 
@@ -78,4 +79,5 @@ private:
     QPushButton* cmdWissen = nullptr;
     QPushButton* cmdVernieuwen = nullptr;
     QPushButton* cmdSluiten = nullptr;
+    Diplomalijst* Diplomas = nullptr;
 };
