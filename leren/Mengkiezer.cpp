@@ -5,7 +5,6 @@
 #include "leren/Vraagkiezer.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace
 {
@@ -139,27 +138,21 @@ Tafelsom Mengkiezer::Kies(const QVector<Tafelsom>& set, const Leermodel& model, 
             return kiezen(dringend->Index);
     }
 
-    // The sums that are due share the draw of Vraagkiezer, aimed at three right in four; the
-    // resting ones come by their small weight alone, so that a child who knows much does not
-    // spend its time on what it knows.
-    QVector<double> kansen, gewichten, rustend;
+    // The sums that are due share the draw of Vraagkiezer, aimed at three right in four; a
+    // known sum resting is left out until its rest is over, so that a child who knows much does
+    // not spend its time on what it knows.
+    QVector<double> kansen, gewichten;
     for (int index : indices) {
         kansen.append(kans(index));
         const Stand& stand = Standen[index];
-        double gewicht = 0;
-        if (index != Vorige && !Wacht(Tafelsom::UitIndex(index)))
-            gewicht = Vraagkiezer::Wachtfactor(
-                stand.LaatstGekozen < 0 ? 0 : Teller - stand.LaatstGekozen);
-        const bool rust = !Toe(Tafelsom::UitIndex(index), nuMs);
-        gewichten.append(rust ? 0.0 : gewicht);
-        rustend.append(rust ? gewicht * RustGewicht : 0.0);
+        const Tafelsom som = Tafelsom::UitIndex(index);
+        gewichten.append(index != Vorige && !Wacht(som) && Toe(som, nuMs)
+                             ? Vraagkiezer::Wachtfactor(
+                                   stand.LaatstGekozen < 0 ? 0 : Teller - stand.LaatstGekozen)
+                             : 0.0);
     }
     const double doel = std::clamp(2 * Vraagkiezer::Doel - Verwacht, 0.5, 0.95);
-    QVector<double> verdeling = Vraagkiezer::Verdeling(kansen, gewichten, doel);
-    const double toe = std::accumulate(gewichten.begin(), gewichten.end(), 0.0);
-    const double rust = std::accumulate(rustend.begin(), rustend.end(), 0.0);
-    for (int i = 0; i < verdeling.size(); ++i)
-        verdeling[i] = (toe * verdeling[i] + rustend[i]) / std::max(toe + rust, 1e-12);
+    const QVector<double> verdeling = Vraagkiezer::Verdeling(kansen, gewichten, doel);
     const double r = toeval.Trek();
     double opgeteld = 0;
     int gekozen = -1;
@@ -173,7 +166,21 @@ Tafelsom Mengkiezer::Kies(const QVector<Tafelsom>& set, const Leermodel& model, 
     }
     if (gekozen >= 0)
         return kiezen(gekozen);
-    // Every other sum waits for its window (or the set is this one sum).
-    return kiezen(dringend ? dringend->Index
-                           : indices[(indices.indexOf(Vorige) + 1) % indices.size()]);
+    if (dringend)
+        return kiezen(dringend->Index);
+    // Every sum rests: the one furthest into its rest comes, never the last one again where
+    // there is another.
+    int verst = -1;
+    double verstDeel = -1;
+    for (int index : indices) {
+        if (index == Vorige && indices.size() > 1)
+            continue;
+        const Stand& stand = Standen[index];
+        const double deel = double(nuMs - stand.LaatstMs) / double(RustDagen(stand.Dagen) * Dag);
+        if (deel > verstDeel) {
+            verst = index;
+            verstDeel = deel;
+        }
+    }
+    return kiezen(verst);
 }

@@ -14,13 +14,12 @@ class Toeval;
 // aiming at three right answers in four, spaced); never the same sum twice in a row. A sum
 // the child knows (right within 3 s in its last two answers) rests, and comes back for review
 // after 1, 2, 4, 8 ... days: each day on which it was answered right and quickly doubles the
-// rest. Fed every answer of the child, of any game, in time order.
+// rest. Only when every sum of the set rests does the one furthest into its rest come early. Fed
+// every answer of the child, of any game, in time order.
 class Mengkiezer
 {
 public:
     static constexpr qint64 Dag = 24LL * 60 * 60 * 1000;
-    // A sum still resting weighs this much of a sum that is due.
-    static constexpr double RustGewicht = 0.02;
     static constexpr qint64 HoogsteRustDagen = 64;
 
     // One judged answer at `momentMs`. An answer to a question this chooser handed out settles

@@ -156,16 +156,18 @@ private slots:
         QVERIFY(kiezer.Toe(som, 6 * EenDag));
     }
 
-    // Resting known sums come seldom; the weak ones most, and the draw still mixes in
-    // easy ones so that about three answers in four are expected right.
+    // Known sums rest while others are due: the draw goes over the sums not known, the weak
+    // ones most, mixed with easier ones so that about three answers in four are expected right.
     void zwakEerst()
     {
         Mengkind kind;
-        const QVector<Tafelsom> set = Tafelsom::Van({2, 3, 5, 10}, true, false);
+        const QVector<Tafelsom> set = Tafelsom::Van({2, 3, 5, 6, 10}, true, false);
         for (int ronde = 0; ronde < 3; ++ronde)
-            for (const Tafelsom& som : set)
-                kind.Antwoord(som, som.Tafel != 3 || ronde == 2, 1500);
-        // Table 3 was right only the last time: not known, and weak in the model.
+            for (const Tafelsom& som : set) {
+                // Table 3 wrong twice, table 6 right but slow, the others right and quick.
+                const bool juist = som.Tafel != 3 || ronde == 2;
+                kind.Antwoord(som, juist, som.Tafel == 6 || som.Tafel == 3 ? 4000 : 1500);
+            }
         MengToeval toeval(11);
         QHash<int, int> keren;
         double verwacht = 0;
@@ -176,10 +178,28 @@ private slots:
             verwacht += kind.Model.KansJuist(som.Soort, som.Tafel, som.Getal);
             kind.Kiezer.Verwerk(MengOp(som, true, 4000), kind.Nu += 1000);
         }
-        QVERIFY2(keren[3] > vragen / 2, qPrintable(QString::number(keren[3])));
-        QVERIFY(keren[2] + keren[5] + keren[10] > 0);
-        QVERIFY2(keren[2] < keren[3] / 3, qPrintable(QString::number(keren[2])));
-        QVERIFY(verwacht / vragen < 0.9);
+        QCOMPARE(keren[2] + keren[5] + keren[10], 0);
+        QVERIFY2(keren[3] > keren[6],
+                 qPrintable(QStringLiteral("%1 %2").arg(keren[3]).arg(keren[6])));
+        QVERIFY(keren[6] > vragen / 10);
+        QVERIFY2(std::abs(verwacht / vragen - 0.75) < 0.1,
+                 qPrintable(QString::number(verwacht / vragen)));
+    }
+
+    // When every sum of the set rests, the one furthest into its rest comes, never the same
+    // twice in a row.
+    void allesRust()
+    {
+        const QVector<Tafelsom> set = Tafelsom::Van({4}, true, false);
+        Mengkiezer kiezer;
+        Leermodel model;
+        for (const Tafelsom& som : set)
+            for (int i = 0; i < 2; ++i)
+                kiezer.Verwerk(MengOp(som, true, 1500), (som.Getal == 7 ? 0 : 10) * 60000 + i);
+        MengToeval toeval(2);
+        const Tafelsom eerste = kiezer.Kies(set, model, toeval, 20 * 60000);
+        QCOMPARE(eerste, (Tafelsom{Soort::Maal, 4, 7}));
+        QVERIFY(kiezer.Kies(set, model, toeval, 20 * 60000) != eerste);
     }
 
     // Known sums that are due come back; the ones still resting hardly.
