@@ -82,7 +82,7 @@ void Oorkonde::Teken(QPainter& schilder, const QRectF& blad) const
     regel(QStringLiteral("Tafeldiploma"), 0.21, 0.09, 0.095, true, Rood);
     regel(QStringLiteral("voor"), 0.31, 0.04, 0.035, false, 0x00000000);
     regel(Naam, 0.35, 0.08, 0.07, true, Donkerblauw);
-    regel(QStringLiteral("kent %1 (%2)").arg(Tafels, Soort), 0.45, 0.08, 0.038, false, 0x00000000);
+    regel(QStringLiteral("kent %1, %2").arg(Tafels, Soort), 0.45, 0.08, 0.038, false, 0x00000000);
     regel(
         QStringLiteral("%1 van de %2 sommen juist in %3").arg(Juist).arg(Sommen).arg(Duur(DuurMs)),
         0.54, 0.05, 0.034, false, 0x00000000);

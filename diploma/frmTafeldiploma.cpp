@@ -45,7 +45,7 @@ std::vector<Besturing> Indeling()
             .Letter(21.75, Vet | Besturing::Onderlijnd),
         Besturing("lblOmschrijving", S::Label)
             .Op(360, 900)
-            .Maat(7200, 900)
+            .Maat(6000, 1080)
             .Terugloop()
             .Voorgrond(Donkerblauw)
             .Letter(12, Vet),
@@ -88,26 +88,26 @@ std::vector<Besturing> Indeling()
             .Letter(16, Vet),
         Besturing("lblUitslag", S::Label)
             .Op(360, 2040)
-            .Maat(7000, 900)
+            .Maat(6000, 1320)
             .Terugloop()
             .Voorgrond(Rood)
             .Letter(16, Vet)
             .Verborgen(),
-        Besturing("lstFout", S::Lijst).Op(360, 3000).Maat(3600, 3600).Letter(14).Verborgen(),
+        Besturing("lstFout", S::Lijst).Op(360, 3480).Maat(3600, 3600).Letter(14).Verborgen(),
         Besturing("cmdDoorElkaar", S::Knop)
-            .Op(4200, 3000)
+            .Op(4200, 3480)
             .Maat(3000, 660)
             .Tekst("Oefen door elkaar")
             .Letter(12, Vet)
             .Verborgen(),
         Besturing("cmdAfdrukken", S::Knop)
-            .Op(360, 3000)
+            .Op(360, 3480)
             .Maat(3000, 660)
             .Tekst("Afdrukken")
             .Letter(12, Vet)
             .Verborgen(),
         Besturing("cmdPdf", S::Knop)
-            .Op(360, 3840)
+            .Op(360, 4320)
             .Maat(3000, 660)
             .Tekst("Opslaan als PDF")
             .Letter(12, Vet)
