@@ -63,7 +63,11 @@ bool Tafelroute::Open(const QString& naam)
         if (Mijn)
             Mijn->close();
     });
-    connect(Mijn, &QObject::destroyed, this, &Tafelroute::Scherm_Weg);
+    // QWidget's destructor tells before the pointers to it are cleared.
+    connect(Mijn, &QObject::destroyed, this, [this] {
+        Mijn = nullptr;
+        Scherm_Weg();
+    });
     Mijn->showMaximized();
     return true;
 }
@@ -80,7 +84,10 @@ void Tafelroute::StartDoorElkaar(const QVector<int>& tafels, bool maal, bool dee
     verslag->setParent(Oefenen);
     Oefenen->setAttribute(Qt::WA_DeleteOnClose);
     connect(Oefenen, &frmDoorElkaar::TerugGekozen, this, &Tafelroute::TerugNaarMijnTafels);
-    connect(Oefenen, &QObject::destroyed, this, &Tafelroute::Scherm_Weg);
+    connect(Oefenen, &QObject::destroyed, this, [this] {
+        Oefenen = nullptr;
+        Scherm_Weg();
+    });
     Oefenen->showMaximized();
     Mijn->hide();
     if (Toets)
@@ -101,7 +108,10 @@ void Tafelroute::StartDiploma()
     connect(Toets, &frmTafeldiploma::DoorElkaarGekozen, this,
             [this](const QVector<Tafelsom>& fout, const QVector<int>& tafels, bool maal,
                    bool deel) { StartDoorElkaar(tafels, maal, deel, fout); });
-    connect(Toets, &QObject::destroyed, this, &Tafelroute::Scherm_Weg);
+    connect(Toets, &QObject::destroyed, this, [this] {
+        Toets = nullptr;
+        Scherm_Weg();
+    });
     Toets->showMaximized();
     Mijn->hide();
 }
@@ -118,15 +128,8 @@ void Tafelroute::TerugNaarMijnTafels()
         Toets->close();
 }
 
-void Tafelroute::Scherm_Weg(QObject* weg)
+void Tafelroute::Scherm_Weg()
 {
-    // QWidget's destructor tells before the pointers to it are cleared.
-    if (weg == Mijn.data())
-        Mijn = nullptr;
-    if (weg == Oefenen.data())
-        Oefenen = nullptr;
-    if (weg == Toets.data())
-        Toets = nullptr;
     // A practice or test window closed from the desktop returns to "Mijn tafels"; once
     // "Mijn tafels" itself is gone, the road ends at the menu.
     if (Mijn && Mijn->isHidden() && !Oefenen && !Toets) {

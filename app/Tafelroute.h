@@ -46,7 +46,8 @@ private:
                          const QVector<Tafelsom>& eerst);
     void StartDiploma();
     void TerugNaarMijnTafels();
-    void Scherm_Weg(QObject* weg);
+    // A screen went: the one left shows, or the road ends.
+    void Scherm_Weg();
 
     Tafelgegevens& Gegevens;
     Afdruk& Printer;
