@@ -207,8 +207,18 @@ frmMijnTafels::frmMijnTafels(const QString& naam, Tafelgegevens& gegevens, QWidg
     for (int i = 1; i < volgorde.size(); ++i)
         setTabOrder(volgorde[i - 1], volgorde[i]);
 
+    // The teacher's choice for the class, the tables of the diploma test, stands ticked.
+    const Diplomainstelling toets = Gegevens.Toetsinstelling().Geordend();
+    const bool klein = toets.Tafels == Diplomainstelling::KleineTafels();
+    const bool alle = toets.Tafels == Diplomainstelling::AlleTafels();
+    (klein ? optKlein : alle ? optAlle : optZelf)->setChecked(true);
+    for (int i = 0; i < chkTafel.size(); ++i)
+        chkTafel[i]->setChecked(!klein && !alle && toets.Tafels.contains(i + 1));
+    chkMaal->setChecked(toets.Maal);
+    chkDeel->setChecked(toets.Deel);
+
     Vernieuw();
-    ZetKnoppen();
+    optTafels_Click();
     cmdDoorElkaar->setFocus();
 }
 

@@ -54,6 +54,7 @@ private slots:
     void tafelsKiezen_data();
     void tafelsKiezen();
     void toetsen();
+    void deKeuzeVanDeLeerkracht();
     void instellingVanDeToets_data();
     void instellingVanDeToets();
 
@@ -202,6 +203,20 @@ void tst_frmMijnTafels::toetsen()
             QVERIFY2(!w->accessibleName().isEmpty() ||
                          !static_cast<QAbstractButton*>(w)->text().isEmpty(),
                      qPrintable(w->objectName()));
+}
+
+// The tables and kinds the teacher set for the diploma test stand chosen for mixed practice.
+void tst_frmMijnTafels::deKeuzeVanDeLeerkracht()
+{
+    Omgeving->gegevens.Instelling.Tafels = {6, 3};
+    Omgeving->gegevens.Instelling.Maal = false;
+    Omgeving->gegevens.Instelling.Deel = true;
+    Open();
+    QVERIFY(Vind<QRadioButton>(QStringLiteral("optZelf"))->isChecked());
+    QVERIFY(Vind<QCheckBox>(QStringLiteral("chkTafel(3)"))->isEnabled());
+    QCOMPARE(Scherm->GekozenTafels(), (QVector<int>{3, 6}));
+    QVERIFY(!Scherm->Maal());
+    QVERIFY(Scherm->Deel());
 }
 
 // The teacher's panel shows the settings it is given and gives back what she set.
