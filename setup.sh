@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 
 PAKKETTEN=(
     cmake ninja-build clang-14 lld pkg-config
+    # qt6-base-dev brings Qt Print Support too (the diploma's print dialog and PDF).
     qt6-base-dev libxcb1-dev libxcb-randr0-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
     fonts-liberation fontconfig

@@ -80,6 +80,18 @@ void Leerstanden::Noteer(const QString& naam, const Antwoordrecord& antwoord)
     plaats->Stand->Verwerk(nieuw.Antwoord, nieuw.MomentMs);
 }
 
+QVector<Leerstand::Gedateerd> Leerstanden::DezeRun(const QString& naam) const
+{
+    const auto plaats = Kinderen.constFind(Kindnaam::Sleutel(Kindnaam::Schoon(naam)));
+    return plaats != Kinderen.constEnd() ? plaats->DezeRun : QVector<Leerstand::Gedateerd>();
+}
+
+qint64 Leerstanden::Begin(const QString& naam) const
+{
+    const auto plaats = Kinderen.constFind(Kindnaam::Sleutel(Kindnaam::Schoon(naam)));
+    return plaats != Kinderen.constEnd() ? plaats->Begin : QDateTime::currentMSecsSinceEpoch();
+}
+
 bool Leerstanden::Gelezen(const QString& naam) const
 {
     const auto plaats = Kinderen.constFind(Kindnaam::Sleutel(Kindnaam::Schoon(naam)));

@@ -37,6 +37,11 @@ public:
     // One judged answer of the child `naam`, given now.
     void Noteer(const QString& naam, const Antwoordrecord& antwoord);
 
+    // This run's answers of `naam`, oldest first, and the moment from which they count: the
+    // answers stored before it are the store's to give.
+    QVector<Leerstand::Gedateerd> DezeRun(const QString& naam) const;
+    qint64 Begin(const QString& naam) const;
+
     // Whether the stored answers of `naam` are in the record: false while they are read,
     // when they could not be read, and for a child not met.
     bool Gelezen(const QString& naam) const;

@@ -3,6 +3,7 @@
 #include "app/Spelersnaam.h"
 #include "app/Spelkeuze.h"
 #include "app/Spelverslag.h"
+#include "app/Tafelroute.h"
 #include "app/frmEinde.h"
 #include "app/frmGebruik.h"
 #include "app/frmIntro.h"
@@ -88,6 +89,7 @@ void Toepassing::Intro_Afgelopen()
         Menuhaak(*Hoofdmenu);
     if (Lezer)
         Hoofdmenu->KoppelVoorlezer(*Lezer);
+    connect(Hoofdmenu, &frmMenu::MijnTafelsGekozen, this, &Toepassing::Menu_MijnTafelsGekozen);
     Hoofdmenu->showMaximized();
     if (Splash)
         Splash->close();
@@ -166,6 +168,29 @@ void Toepassing::Menu_VoortgangGekozen()
     Voortgang->showMaximized();
     Voortgang->raise();
     Voortgang->activateWindow();
+}
+
+Tafelroute* Toepassing::Tafels() const
+{
+    return Route;
+}
+
+void Toepassing::ZetTafelgegevens(Tafelgegevens& gegevens, Afdruk& afdruk)
+{
+    delete Route;
+    Route = new Tafelroute(gegevens, afdruk, Opslag, Kennis, Berichten, Effecten, Tijd, Willekeur,
+                           this);
+    connect(Route, &Tafelroute::Afgelopen, this, [this] {
+        if (Hoofdmenu)
+            Hoofdmenu->show();
+    });
+}
+
+void Toepassing::Menu_MijnTafelsGekozen()
+{
+    // The name as the screen opens: the child's own tables and nobody else's.
+    if (Route && !Oefening && Route->Open(Hoofdmenu->GetypteNaam()))
+        Hoofdmenu->hide();
 }
 
 void Toepassing::Menu_SluitenGekozen(const QString& txtNaam)

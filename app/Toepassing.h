@@ -8,10 +8,13 @@
 #include <functional>
 #include <memory>
 
+class Afdruk;
 class Antwoordopslag;
 class Geluid;
 class MediaSpeler;
 class Meldingen;
+class Tafelgegevens;
+class Tafelroute;
 class Toeval;
 class Voorlezer;
 class frmEinde;
@@ -51,6 +54,11 @@ public:
     // What reads aloud on the menu and in the games, with its switch on the menu; without
     // it nothing is read and the switch does nothing.
     void ZetVoorlezer(Voorlezer* voorlezer) { Lezer = voorlezer; }
+    // Where "Mijn tafels", mixed practice and the diploma test read and keep what they need,
+    // and how a certificate is printed; without it the menu's "Mijn tafels" does nothing.
+    void ZetTafelgegevens(Tafelgegevens& gegevens, Afdruk& afdruk);
+    // The road to the diploma, once ZetTafelgegevens was called.
+    Tafelroute* Tafels() const;
     // What the program knows of every child who played in this run.
     Leerstanden& Kinderen() { return Kennis; }
 
@@ -72,6 +80,7 @@ private:
     void Menu_InfoGekozen();
     void Menu_SluitenGekozen(const QString& txtNaam);
     void Menu_VoortgangGekozen();
+    void Menu_MijnTafelsGekozen();
     void Spel_AfsluitenGekozen();
     void Gebruik_Akkoord();
     void Einde_Afgelopen();
@@ -97,5 +106,6 @@ private:
     QPointer<frmGebruik> Overeenkomst;
     QPointer<frmEinde> Afscheid;
     QPointer<QWidget> Voortgang;
+    QPointer<Tafelroute> Route;
     QString SpelerNaam;
 };

@@ -1,9 +1,11 @@
 #include "app/Leraarsopdracht.h"
 #include "app/Opdrachtregel.h"
 #include "app/Programmastart.h"
+#include "app/Tafelbron.h"
 #include "app/Toepassing.h"
 #include "basis/BerichtVenster.h"
 #include "basis/KlokToeval.h"
+#include "diploma/Printafdruk.h"
 #include "games/Spellen.h"
 #include "music/Geluidsopstart.h"
 #include "music/Klankmodule.h"
@@ -149,6 +151,9 @@ int main(int argc, char* argv[])
                 gedateerd.append({a.TijdstipMs, a.Antwoord});
             return gedateerd;
         });
+    Printafdruk afdruk;
+    Tafelbron tafelbron(zoruduzu.Kinderen(), instellingen);
+    zoruduzu.ZetTafelgegevens(tafelbron, afdruk);
     zoruduzu.Start();
     return toepassing->exec();
 }

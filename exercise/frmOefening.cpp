@@ -11,6 +11,7 @@
 #include "basis/Stijlgeheugen.h"
 #include "basis/Toetsengroep.h"
 #include "exercise/Aftelling.h"
+#include "exercise/Antwoordcontrole.h"
 #include "exercise/Knopwacht.h"
 #include "exercise/Oefenkeuze.h"
 #include "exercise/Ogen.h"
@@ -371,19 +372,7 @@ void frmOefening::tmrTitel_Timer()
 
 bool frmOefening::ValideerAntwoord(QLineEdit* antwoord)
 {
-    if (Reeksregels::IsGetal(antwoord->text()))
-        return true;
-    const QString titel = QStringLiteral("OEPS ! EEN FOUTJE !");
-    if (antwoord->text().isEmpty()) {
-        diensten.meldingen.Toon(this, QStringLiteral("Een antwoord intikken a.u.b. !"), titel,
-                                Meldingen::Icoon::Uitroepteken);
-    } else {
-        diensten.meldingen.Toon(this, QStringLiteral("Je mag enkel cijfers invullen !"), titel,
-                                Meldingen::Icoon::Uitroepteken);
-        antwoord->clear();
-    }
-    antwoord->setFocus();
-    return false;
+    return Antwoordcontrole::Valideer(this, diensten.meldingen, antwoord);
 }
 
 Antwoordrecord::Soort frmOefening::VraagSoort() const

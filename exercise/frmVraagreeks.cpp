@@ -5,6 +5,7 @@
 #include "basis/Kleuren.h"
 #include "basis/Meldingen.h"
 #include "basis/Toeval.h"
+#include "exercise/Antwoordcontrole.h"
 #include "exercise/Antwoordverslag.h"
 #include "exercise/Gezicht.h"
 #include "exercise/Knopwacht.h"
@@ -180,12 +181,10 @@ void frmVraagreeks::SchrijfOplossing()
 void frmVraagreeks::ControleerAntwoord(Afloop afloop)
 {
     VraagNietMeerGelezen();
-    Antwoordrecord oordeel = Opgave;
-    oordeel.Oplossing = txtOplossing;
-    oordeel.Antwoord = Antwoord();
-    oordeel.Juist = Reeksregels::IsJuist(oordeel.Oplossing, oordeel.Antwoord);
-    oordeel.DuurMs = diensten.tijd.Nu() - GesteldOp;
-    oordeel.TijdOp = afloop == Afloop::TijdOp;
+    Antwoordrecord opgave = Opgave;
+    opgave.Oplossing = txtOplossing;
+    const Antwoordrecord oordeel = Antwoordcontrole::Beoordeel(
+        opgave, Antwoord(), diensten.tijd.Nu() - GesteldOp, afloop == Afloop::TijdOp);
     lstOefeningen->addTopLevelItem(new QTreeWidgetItem(Reeksregels::Resultaatrij(oordeel)));
 
     if (oordeel.Juist) {

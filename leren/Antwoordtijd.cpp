@@ -2,7 +2,8 @@
 
 bool Antwoordtijd::IsHerinnering(int spel)
 {
-    return spel == 1 || spel == 3;
+    // Typed in answer to a sum shown: the two games, the diploma test (7) and mixed practice (8).
+    return spel == 1 || spel == 3 || spel == 7 || spel == 8;
 }
 
 std::optional<qint64> Antwoordtijd::Herinneringstijd(const Antwoordrecord& antwoord)

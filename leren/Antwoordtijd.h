@@ -4,9 +4,9 @@
 
 #include <optional>
 
-// Which answer times say how quickly a child recalls a sum. Game 1 (type the answer) and
-// game 3 (a tile's question, typed) time from the question shown to the answer given: a
-// recall time. The others time something else as well: game 2 waits for the balloons to
+// Which answer times say how quickly a child recalls a sum. Game 1 (type the answer), game 3
+// (a tile's question, typed), the diploma test (7) and mixed practice (8) time from the
+// question shown to the answer given: a recall time. The others time something else as well: game 2 waits for the balloons to
 // rise into view, game 4 for the hats to show their numbers, game 5 runs from the first card
 // turned to the second (a search of the memory), game 6 from the drop before (choosing and
 // dragging a card). Only recall times count as time, for "vlug" in the overview and in the

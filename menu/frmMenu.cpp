@@ -15,6 +15,7 @@
 #include "menu/Sleutelbadge.h"
 #include "menu/Spreekballon.h"
 #include "menu/Staafjes.h"
+#include "menu/Sterretje.h"
 #include "music/frmMuziek.h"
 #include "spraak/Voorlezer.h"
 
@@ -168,6 +169,9 @@ std::vector<Besturing> Indeling()
             .Op(2760, 6705)
             .Maat(540, 540)
             .Tip("VOORTGANG : overzicht voor de leerkracht (Ctrl+Shift+V)"),
+        // The child's own screen, mirroring the overview's button below the left column of
+        // tiles; the tune chooser, while open, lies over it.
+        Besturing("imgMijnTafels", S::Afbeelding).Op(360, 6705).Maat(540, 540),
     };
     tabel.insert(tabel.end(), rest.begin(), rest.end());
     return tabel;
@@ -226,6 +230,7 @@ void frmMenu::VerbindBesturingen()
         {"imgSluiten", OpenDeur::Teken(schaal), &frmMenu::imgSluiten_Click},
         {"imgVoortgang", Staafjes::Teken(schaal), &frmMenu::imgVoortgang_Click},
         {"imgVoorlezen", Spreekballon::Teken(false, schaal), &frmMenu::imgVoorlezen_Click},
+        {"imgMijnTafels", Sterretje::Teken(schaal), &frmMenu::imgMijnTafels_Click},
     };
     for (const Knop& k : knoppen) {
         auto* knop = Opmaak::Vind<Beeld>(Vlak, k.naam);
@@ -244,10 +249,15 @@ void frmMenu::VerbindBesturingen()
     Opmaak::Vind<Beeld>(Vlak, "imgMenu")->setAccessibleName("de leraar");
     Opmaak::Vind<Beeld>(Vlak, "imgVoortgang")->setAccessibleName("Voortgang");
     ToonVoorlezen();
+    Opmaak::Vind<Beeld>(Vlak, "imgMijnTafels")->setAccessibleName("Mijn tafels");
+    connect(Opmaak::Vind<QLineEdit>(Vlak, "txtNaam"), &QLineEdit::textChanged, this,
+            &frmMenu::ZetMijnTafels);
     // A teacher's way to the overview from anywhere on the menu, the name box included.
     auto* voortgang = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), this);
     connect(voortgang, &QShortcut::activated, this, &frmMenu::imgVoortgang_Click);
     VerbindToetsen(bediening);
+    // After the Tab order is laid: a control that cannot take the focus would be left out.
+    ZetMijnTafels();
 }
 
 void frmMenu::VerbindToetsen(
@@ -284,7 +294,7 @@ void frmMenu::VerbindToetsen(
     for (const Keuze& k : Keuzes)
         volgorde.push_back(Opmaak::Vind<QRadioButton>(Vlak, k.naam));
     volgorde.push_back(Opmaak::Vind<QPushButton>(Vlak, "cmdMuziekKeuze"));
-    for (const char* naam : {"imgMuziek", "imgSluiten", "imgVoorlezen", "imgVoortgang"})
+    for (const char* naam : {"imgMuziek", "imgSluiten", "imgVoorlezen", "imgVoortgang", "imgMijnTafels"})
         volgorde.push_back(Opmaak::Vind<Beeld>(Vlak, naam));
     for (std::size_t i = 1; i < volgorde.size(); ++i)
         setTabOrder(volgorde[i - 1], volgorde[i]);
@@ -410,6 +420,25 @@ void frmMenu::ToonVoorlezen()
     knop->setPixmap(Spreekballon::Teken(aan, Vlak->devicePixelRatioF()));
     knop->setAccessibleName(QStringLiteral("voorlezen"));
     knop->setAccessibleDescription(aan ? QStringLiteral("aan") : QStringLiteral("uit"));
+}
+
+void frmMenu::imgMijnTafels_Click()
+{
+    if (Opmaak::Vind<Beeld>(Vlak, "imgMijnTafels")->isEnabled())
+        emit MijnTafelsGekozen();
+}
+
+void frmMenu::ZetMijnTafels()
+{
+    // Only a child who typed a name has tables of its own, as with the practice switch.
+    auto* knop = Opmaak::Vind<Beeld>(Vlak, "imgMijnTafels");
+    const bool naam = !GetypteNaam().trimmed().isEmpty();
+    const QString tip = naam ? QStringLiteral("MIJN TAFELS : je sterren en je tafeldiploma")
+                             : QStringLiteral("Tik eerst je naam in op het menu.");
+    knop->setEnabled(naam);
+    knop->setPixmap(Sterretje::Teken(knop->devicePixelRatioF(), naam));
+    knop->setToolTip(tip);
+    knop->setAccessibleDescription(naam ? QString() : tip);
 }
 
 bool frmMenu::eventFilter(QObject* object, QEvent* gebeurtenis)

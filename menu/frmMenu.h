@@ -39,6 +39,8 @@ public:
     void imgSluiten_Click();
     void imgVoortgang_Click();
     void imgVoorlezen_Click();
+    // Only with a name typed; without one the button is disabled and its tooltip says why.
+    void imgMijnTafels_Click();
 
 signals:
     // Tile `index` was clicked: game index + 1 opens, then the menu hides.
@@ -49,6 +51,8 @@ signals:
     void SluitenGekozen(const QString& txtNaam);
     // The progress button or Ctrl+Shift+V: the overview opens beside the menu.
     void VoortgangGekozen();
+    // The "Mijn tafels" button, with a name typed: the child's own screen opens.
+    void MijnTafelsGekozen();
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
@@ -57,6 +61,7 @@ protected:
 private:
     void Form_Load();
     void VerbindBesturingen();
+    void ZetMijnTafels();
     // The keys: the tiles as one group, the picture buttons, the name box and the tune
     // chooser in the order Tab takes them.
     void VerbindToetsen(const std::vector<std::pair<const char*, void (frmMenu::*)()>>& knoppen);

@@ -39,7 +39,8 @@ QString Csvregel::Regel(const QStringList& velden)
 QString Csvregel::Spelnaam(int spel)
 {
     static const char* const namen[] = {"intikken",      "ballonnen",       "prent ontdekken",
-                                        "goochelhoeden", "geheugenblokjes", "slepen"};
+                                        "goochelhoeden", "geheugenblokjes", "slepen",
+                                        "diploma",       "door elkaar"};
     return spel >= 1 && spel <= int(std::size(namen)) ? QString::fromUtf8(namen[spel - 1])
                                                       : QStringLiteral("spel %1").arg(spel);
 }

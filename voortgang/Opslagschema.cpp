@@ -146,6 +146,29 @@ const QList<Stap>& Stappen()
          {
              QStringLiteral("CREATE INDEX zoruduzu_kind_klas ON zoruduzu_kind (klas)"),
          }},
+        // The diploma tests, one row each (the diploma test's settings, which the teacher
+        // shares with the class, stand in zoruduzu_instelling).
+        {4,
+         {
+             QStringLiteral(
+                 "CREATE TABLE zoruduzu_diploma (id INTEGER PRIMARY KEY, "
+                 "kind INTEGER NOT NULL REFERENCES zoruduzu_kind (id), "
+                 "tijdstip_ms INTEGER NOT NULL, instelling TEXT NOT NULL, "
+                 "juist INTEGER NOT NULL, sommen INTEGER NOT NULL, duur_ms INTEGER NOT NULL, "
+                 "geslaagd INTEGER NOT NULL)"),
+         },
+         {
+             QStringLiteral(
+                 "CREATE TABLE zoruduzu_diploma (id BIGSERIAL PRIMARY KEY, "
+                 "kind BIGINT NOT NULL REFERENCES zoruduzu_kind (id), "
+                 "tijdstip_ms BIGINT NOT NULL, instelling TEXT NOT NULL, "
+                 "juist INTEGER NOT NULL, sommen INTEGER NOT NULL, duur_ms BIGINT NOT NULL, "
+                 "geslaagd INTEGER NOT NULL)"),
+         },
+         {
+             QStringLiteral("CREATE INDEX zoruduzu_diploma_kind ON zoruduzu_diploma "
+                            "(kind, tijdstip_ms)"),
+         }},
     };
     return stappen;
 }

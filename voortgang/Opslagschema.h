@@ -14,13 +14,16 @@ class QSqlError;
 //   zoruduzu_som      per child and sum: how often asked, how often right, and the last five
 //                     answers (r1 the latest: its time in ms when right, -1 when wrong), so
 //                     that the overview of a whole class reads a few thousand rows
-//   zoruduzu_instelling what the teacher set for the whole store (the password's hash, the
-//                     retention period), one row per key
+//   zoruduzu_instelling what the teacher set for the whole store, one row per key: on one
+//                     machine the password's hash and the retention period; the diploma
+//                     test's settings, shared by the class
 //   zoruduzu_klas     the classes a teacher made; zoruduzu_kind.klas names a child's one
+//   zoruduzu_diploma  one row per diploma test: the child, when, the settings (JSON), the
+//                     right answers, the sums, the time and whether it was passed
 class Opslagschema
 {
 public:
-    static constexpr int Versie = 3;
+    static constexpr int Versie = 4;
     static constexpr int LaatsteKeren = 5; // r1 .. r5
 
     // Creates the tables that are missing and applies the steps of newer versions, in one

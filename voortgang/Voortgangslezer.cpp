@@ -409,7 +409,7 @@ bool Voortgangslezer::Wis(qint64 kind)
     bool goed =
         Voer(*Verbinding, opdracht,
              sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), {}, LaatsteFout);
-    for (const char* tabel : {"zoruduzu_antwoord", "zoruduzu_som"})
+    for (const char* tabel : {"zoruduzu_antwoord", "zoruduzu_som", "zoruduzu_diploma"})
         goed =
             goed && Voer(*Verbinding, opdracht,
                          QStringLiteral("DELETE FROM %1 WHERE kind = ?").arg(QLatin1String(tabel)),

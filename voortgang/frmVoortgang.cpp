@@ -4,6 +4,7 @@
 #include "leren/Oefenadvies.h"
 #include "toegang/Toegang.h"
 #include "voortgang/Celoordeel.h"
+#include "voortgang/Diplomalijst.h"
 #include "voortgang/Nederlands.h"
 #include "voortgang/Somroosters.h"
 #include "voortgang/Tafelrooster.h"
@@ -174,6 +175,9 @@ void frmVoortgang::Bouw()
     links->addWidget(lstKinderen, 1);
     for (const auto& [knop, naam] : knoppen)
         links->addWidget(knop);
+    // The diplomas and the teacher's settings of the diploma test.
+    Diplomas = new Diplomalijst(Instellingen);
+    links->addWidget(Diplomas, 1);
 
     lblKeuze = new QLabel;
     lblKeuze->setObjectName(QStringLiteral("lblKeuze"));
@@ -351,6 +355,7 @@ void frmVoortgang::ToonKeuze()
     lblKeuze->setText(kind ? KortNaam(naam) : QStringLiteral("De hele klas"));
     lblKeuze->setAccessibleName(kind ? naam : QStringLiteral("De hele klas"));
     cmdWissen->setEnabled(kind.has_value());
+    Diplomas->Toon(kind);
 
     const auto gelezen = Lezer->Sommen(kind);
     if (!gelezen)

@@ -16,6 +16,7 @@ class Somroosters;
 class Verloopgrafiek;
 class QVBoxLayout;
 class Toegang;
+class Diplomalijst;
 class Tafelrooster;
 class Voortgangslezer;
 class frmKlassen;
@@ -86,4 +87,5 @@ private:
     QPushButton* cmdSluiten = nullptr;
     QVBoxLayout* lytKnoppen = nullptr;
     Toegang* Sleutel = nullptr;
+    Diplomalijst* Diplomas = nullptr;
 };

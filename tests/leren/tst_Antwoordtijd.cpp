@@ -31,6 +31,9 @@ void tst_Antwoordtijd::herinneringstijd_data()
     QTest::newRow("4 hoeden") << 4 << false << qint64(-1);
     QTest::newRow("5 geheugen") << 5 << false << qint64(-1);
     QTest::newRow("6 slepen") << 6 << false << qint64(-1);
+    QTest::newRow("7 diploma") << 7 << false << qint64(2400);
+    QTest::newRow("8 door elkaar") << 8 << false << qint64(2400);
+    QTest::newRow("8 tijd op") << 8 << true << qint64(-1);
     QTest::newRow("onbekend spel") << 0 << false << qint64(-1);
 }
 

@@ -44,6 +44,7 @@ private slots:
     void sluitenVanafHetBureaubladGaatNaarHetAfscheid();
     void voortgangsknopLigtVrijEnOpentHetOverzicht();
     void voorleesknopSchakeltEnLeestDeTegels();
+    void mijnTafelsOnderDeLinkerkolomMetEenNaam();
 
 private:
     // The design area: every place below is measured from its corner.
@@ -387,6 +388,42 @@ void tst_frmMenu::voorleesknopSchakeltEnLeestDeTegels()
     QCOMPARE(knop->accessibleDescription(), QStringLiteral("uit"));
     QCOMPARE(knop->pixmap().toImage(), uit);
     QCOMPARE(stem.Gezegd.last(), QStringLiteral("(stil)"));
+}
+
+// The star mirrors the overview's button below the left column of tiles, lies clear of every
+// control while the tune chooser is shut, and opens "Mijn tafels" only with a name typed.
+void tst_frmMenu::mijnTafelsOnderDeLinkerkolomMetEenNaam()
+{
+    auto* knop = Vind<Beeld>("imgMijnTafels");
+    auto* voortgang = Vind<Beeld>("imgVoortgang");
+    QCOMPARE(knop->geometry(), QRect(24, 447, 36, 36));
+    QCOMPARE(knop->y(), voortgang->y());
+    QCOMPARE(knop->x() - Vind<Vorm>("shp01(0)")->x(), voortgang->x() - Vind<Vorm>("shp01(1)")->x());
+    for (QWidget* w : Vlak()->findChildren<QWidget*>()) {
+        if (w == knop || !w->isVisibleTo(Menu.get()) || w->parentWidget() != Vlak())
+            continue;
+        QVERIFY2(!w->geometry().intersects(knop->geometry()), qPrintable(w->objectName()));
+    }
+    QSignalSpy mijn(Menu.get(), &frmMenu::MijnTafelsGekozen);
+    QVERIFY(!knop->isEnabled());
+    QCOMPARE(knop->toolTip(), QStringLiteral("Tik eerst je naam in op het menu."));
+    QTest::mouseClick(knop, Qt::LeftButton);
+    Menu->imgMijnTafels_Click();
+    QCOMPARE(mijn.count(), 0);
+    auto* naam = Vind<QLineEdit>("txtNaam");
+    QTest::keyClicks(naam, "Vera");
+    QVERIFY(knop->isEnabled());
+    QCOMPARE(knop->accessibleName(), QStringLiteral("Mijn tafels"));
+    QTest::mouseClick(knop, Qt::LeftButton);
+    QCOMPARE(mijn.count(), 1);
+    // Tab reaches it last, after the overview's button.
+    QApplication::setActiveWindow(Menu.get());
+    QVERIFY(QTest::qWaitForWindowActive(Menu.get()));
+    voortgang->setFocus();
+    QTest::keyClick(voortgang, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), knop);
+    QTest::keyClick(knop, Qt::Key_Return);
+    QCOMPARE(mijn.count(), 2);
 }
 
 QTEST_MAIN(tst_frmMenu)

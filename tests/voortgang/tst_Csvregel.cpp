@@ -50,10 +50,11 @@ void tst_Csvregel::kopEnRegel()
                        "spelnaam\n"));
     // The game's name, for every game that is, and a number for one this version does not know.
     const QStringList namen{"intikken",      "ballonnen",       "prent ontdekken",
-                            "goochelhoeden", "geheugenblokjes", "slepen"};
-    for (int spel = 1; spel <= 6; ++spel)
+                            "goochelhoeden", "geheugenblokjes", "slepen",
+                            "diploma",       "door elkaar"};
+    for (int spel = 1; spel <= 8; ++spel)
         QCOMPARE(Csvregel::Spelnaam(spel), namen[spel - 1]);
-    QCOMPARE(Csvregel::Spelnaam(7), QStringLiteral("spel 7"));
+    QCOMPARE(Csvregel::Spelnaam(9), QStringLiteral("spel 9"));
     QCOMPARE(Csvregel::Regel({QStringLiteral("a"), QString(), QStringLiteral("\"b,c\"")}),
              QStringLiteral("a,,\"b,c\"\n"));
 }

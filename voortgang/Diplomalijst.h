@@ -1,0 +1,42 @@
+#pragma once
+
+#include "voortgang/Opslaginstellingen.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Diplomaregister;
+class QPushButton;
+class QTreeWidget;
+struct Diplomainstelling;
+
+// The diploma tests in the overview: of the chosen child, or of every child for the class,
+// with the date, what was asked, the score and the time, passed or not; and the teacher's
+// way to set the diploma test for the class ("Tafeldiploma instellen...").
+class Diplomalijst : public QWidget
+{
+    Q_OBJECT
+public:
+    // Shows the panel with the settings as they stand; the new settings, or nothing when
+    // cancelled. Tests answer in its place.
+    using Instellen =
+        std::function<std::optional<Diplomainstelling>(QWidget*, const Diplomainstelling&)>;
+
+    explicit Diplomalijst(const Opslaginstellingen& instellingen, QWidget* ouder = nullptr);
+    ~Diplomalijst() override;
+
+    void ZetInstellen(Instellen instellen) { Vraag = std::move(instellen); }
+
+    // The tests of the child with this id, or of all children.
+    void Toon(std::optional<qint64> kind);
+    void cmdDiplomaInstellen_Click();
+
+private:
+    Opslaginstellingen Instellingen;
+    std::unique_ptr<Diplomaregister> Register;
+    Instellen Vraag;
+    QTreeWidget* lstDiplomas = nullptr;
+    QPushButton* cmdDiplomaInstellen = nullptr;
+};
