@@ -15,8 +15,8 @@ void Tafelsterren::Verwerk(const Antwoordrecord& antwoord, qint64 momentMs)
     const std::optional<qint64> tijd = Antwoordtijd::Herinneringstijd(antwoord);
     if (!antwoord.Juist || antwoord.TijdOp || tijd) {
         s.VorigeVlot = s.LaatsteVlot;
-        s.LaatsteVlot = antwoord.Juist && tijd &&
-                        *tijd < static_cast<qint64>(Leermodel::VlotBinnen * 1000);
+        s.LaatsteVlot =
+            antwoord.Juist && tijd && *tijd < static_cast<qint64>(Leermodel::VlotBinnen * 1000);
     }
 
     const bool gemengd = antwoord.Spel == SpelDiploma || antwoord.Spel == SpelDoorElkaar;

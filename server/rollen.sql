@@ -45,7 +45,7 @@ DECLARE
 BEGIN
     FOREACH t IN ARRAY ARRAY['zoruduzu_versie', 'zoruduzu_klas', 'zoruduzu_kind',
                              'zoruduzu_antwoord', 'zoruduzu_som', 'zoruduzu_klas_leraar',
-                             'zoruduzu_instelling'] LOOP
+                             'zoruduzu_instelling', 'zoruduzu_diploma'] LOOP
         EXECUTE format('ALTER TABLE %I OWNER TO zoruduzu_eigenaar', t);
         FOR r IN SELECT DISTINCT grantee FROM information_schema.role_table_grants
                  WHERE table_schema = current_schema() AND table_name = t
@@ -69,20 +69,38 @@ $$;
 ALTER FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, INTEGER, TEXT, INTEGER, INTEGER, TEXT, TEXT,
                                INTEGER, BIGINT, INTEGER, TEXT) OWNER TO zoruduzu_eigenaar;
 ALTER FUNCTION zoruduzu_antwoorden_van(TEXT, BIGINT) OWNER TO zoruduzu_eigenaar;
+ALTER FUNCTION zoruduzu_diploma_bewaar(TEXT, TEXT, BIGINT, TEXT, INTEGER, INTEGER, BIGINT, INTEGER)
+    OWNER TO zoruduzu_eigenaar;
+ALTER FUNCTION zoruduzu_diplomas_van(TEXT) OWNER TO zoruduzu_eigenaar;
+ALTER FUNCTION zoruduzu_diplomatoets() OWNER TO zoruduzu_eigenaar;
 REVOKE ALL ON FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, INTEGER, TEXT, INTEGER, INTEGER, TEXT,
                                        TEXT, INTEGER, BIGINT, INTEGER, TEXT),
-                       zoruduzu_antwoorden_van(TEXT, BIGINT) FROM PUBLIC;
+                       zoruduzu_antwoorden_van(TEXT, BIGINT),
+                       zoruduzu_diploma_bewaar(TEXT, TEXT, BIGINT, TEXT, INTEGER, INTEGER, BIGINT,
+                                               INTEGER),
+                       zoruduzu_diplomas_van(TEXT), zoruduzu_diplomatoets() FROM PUBLIC;
 
--- The children's machines: the two functions and nothing else.
+-- The children's machines: the functions and nothing else (a child's answers, its diplomas,
+-- the diploma test the teacher set).
 GRANT EXECUTE ON FUNCTION zoruduzu_bewaar(TEXT, TEXT, BIGINT, INTEGER, TEXT, INTEGER, INTEGER,
                                           TEXT, TEXT, INTEGER, BIGINT, INTEGER, TEXT),
-                          zoruduzu_antwoorden_van(TEXT, BIGINT) TO zoruduzu_kinderen;
+                          zoruduzu_antwoorden_van(TEXT, BIGINT),
+                          zoruduzu_diploma_bewaar(TEXT, TEXT, BIGINT, TEXT, INTEGER, INTEGER,
+                                                  BIGINT, INTEGER),
+                          zoruduzu_diplomas_van(TEXT), zoruduzu_diplomatoets()
+    TO zoruduzu_kinderen;
 
 -- The teachers: read their classes, move a pupil between them, delete their own pupils.
 GRANT SELECT ON zoruduzu_versie, zoruduzu_klas, zoruduzu_kind, zoruduzu_antwoord, zoruduzu_som,
-                zoruduzu_klas_leraar TO zoruduzu_leraar;
+                zoruduzu_klas_leraar, zoruduzu_diploma TO zoruduzu_leraar;
 GRANT UPDATE (klas) ON zoruduzu_kind TO zoruduzu_leraar;
-GRANT DELETE ON zoruduzu_kind, zoruduzu_antwoord, zoruduzu_som TO zoruduzu_leraar;
+GRANT DELETE ON zoruduzu_kind, zoruduzu_antwoord, zoruduzu_som, zoruduzu_diploma
+    TO zoruduzu_leraar;
+-- The diploma test she sets for her classes, and nothing else of the store's settings.
+GRANT SELECT, INSERT, UPDATE ON zoruduzu_instelling TO zoruduzu_leraar;
+DROP POLICY IF EXISTS leraar ON zoruduzu_instelling;
+CREATE POLICY leraar ON zoruduzu_instelling TO zoruduzu_leraar
+    USING (sleutel = 'diplomatoets') WITH CHECK (sleutel = 'diplomatoets');
 
 DROP POLICY IF EXISTS leraar ON zoruduzu_versie;
 CREATE POLICY leraar ON zoruduzu_versie FOR SELECT TO zoruduzu_leraar USING (true);
@@ -106,6 +124,9 @@ CREATE POLICY leraar ON zoruduzu_antwoord TO zoruduzu_leraar
     USING (kind = ANY (ARRAY(SELECT id FROM zoruduzu_kind)));
 DROP POLICY IF EXISTS leraar ON zoruduzu_som;
 CREATE POLICY leraar ON zoruduzu_som TO zoruduzu_leraar
+    USING (kind = ANY (ARRAY(SELECT id FROM zoruduzu_kind)));
+DROP POLICY IF EXISTS leraar ON zoruduzu_diploma;
+CREATE POLICY leraar ON zoruduzu_diploma TO zoruduzu_leraar
     USING (kind = ANY (ARRAY(SELECT id FROM zoruduzu_kind)));
 
 COMMIT;

@@ -52,11 +52,25 @@ bool Diplomaregister::Bewaar(const QString& naam, const Diploma& diploma)
     }
     QSqlDatabase& db = Verbinding->Db();
     QSqlError fout;
+    const QString sleutel = Kindnaam::Sleutel(schoon);
+    if (Verbinding->SchrijftViaFunctie()) {
+        // A children's role on a school's server: through the store's own door.
+        QSqlQuery opdracht(db);
+        if (Voer(opdracht, QStringLiteral("SELECT zoruduzu_diploma_bewaar(?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {sleutel, schoon, diploma.TijdstipMs, diploma.Instelling, diploma.Juist,
+                  diploma.Sommen, diploma.DuurMs, diploma.Geslaagd ? 1 : 0},
+                 fout)) {
+            LaatsteFout.clear();
+            return true;
+        }
+        LaatsteFout = fout.text();
+        Verbinding->NaFout(fout);
+        return false;
+    }
     bool goed = Sqlopdracht::Voer(
         db, Verbinding->IsSqlite() ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"),
         fout);
     QSqlQuery opdracht(db);
-    const QString sleutel = Kindnaam::Sleutel(schoon);
     goed = goed &&
            Voer(opdracht,
                 QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES (?, ?) "
@@ -89,13 +103,21 @@ std::optional<QList<Diplomaregister::Diploma>> Diplomaregister::Lees(const QStri
                                      : std::nullopt;
     QSqlQuery opdracht(Verbinding->Db());
     QSqlError fout;
-    if (!Voer(opdracht,
-              QStringLiteral("SELECT k.naam, d.tijdstip_ms, d.instelling, d.juist, d.sommen, "
-                             "d.duur_ms, d.geslaagd FROM zoruduzu_diploma d "
-                             "JOIN zoruduzu_kind k ON k.id = d.kind WHERE %1 = ? "
-                             "ORDER BY d.tijdstip_ms, d.id")
-                  .arg(waar),
-              {waarde}, fout)) {
+    // A children's role on a school's server reads one named child's diplomas, no more.
+    const bool viaFunctie = Verbinding->LeestViaFunctie();
+    if (viaFunctie && waar != QLatin1String("k.sleutel")) {
+        LaatsteFout = QStringLiteral("deze rol leest alleen de diploma's van één kind");
+        return std::nullopt;
+    }
+    const QString sql =
+        viaFunctie ? QStringLiteral("SELECT naam, tijdstip_ms, instelling, juist, sommen, duur_ms, "
+                                    "geslaagd FROM zoruduzu_diplomas_van(?)")
+                   : QStringLiteral("SELECT k.naam, d.tijdstip_ms, d.instelling, d.juist, "
+                                    "d.sommen, d.duur_ms, d.geslaagd FROM zoruduzu_diploma d "
+                                    "JOIN zoruduzu_kind k ON k.id = d.kind WHERE %1 = ? "
+                                    "ORDER BY d.tijdstip_ms, d.id")
+                         .arg(waar);
+    if (!Voer(opdracht, sql, {waarde}, fout)) {
         LaatsteFout = fout.text();
         Verbinding->NaFout(fout);
         return std::nullopt;
@@ -131,14 +153,24 @@ std::optional<QString> Diplomaregister::Instelling(const QString& naam)
         return LaatsteFout.isEmpty() ? std::optional<QString>(QString()) : std::nullopt;
     QSqlQuery opdracht(Verbinding->Db());
     QSqlError fout;
-    if (!Voer(opdracht, QStringLiteral("SELECT waarde FROM zoruduzu_instelling WHERE sleutel = ?"),
-              {naam}, fout)) {
+    // A children's role on a school's server reads the diploma test's setting and no other.
+    const bool viaFunctie = Verbinding->LeestViaFunctie();
+    if (viaFunctie && naam != QLatin1String("diplomatoets"))
+        return QString();
+    const bool gelukt =
+        viaFunctie
+            ? Voer(opdracht, QStringLiteral("SELECT zoruduzu_diplomatoets()"), {}, fout)
+            : Voer(opdracht,
+                   QStringLiteral("SELECT waarde FROM zoruduzu_instelling WHERE sleutel = ?"),
+                   {naam}, fout);
+    if (!gelukt) {
         LaatsteFout = fout.text();
         Verbinding->NaFout(fout);
         return std::nullopt;
     }
     LaatsteFout.clear();
-    return opdracht.next() ? opdracht.value(0).toString() : QString();
+    return opdracht.next() && !opdracht.value(0).isNull() ? opdracht.value(0).toString()
+                                                          : QString();
 }
 
 bool Diplomaregister::ZetInstelling(const QString& naam, const QString& waarde)

@@ -116,7 +116,10 @@ const QList<Stap>& Stappen()
                  "soort_, tafel_, getal_, vraag_, antwoord_, juist_, duur_ms_, tijd_op_);\n"
                  "  INSERT INTO zoruduzu_som AS s (kind, soort, tafel, getal, aantal, juist, "
                  "laatst_ms, r1) VALUES (kind_, soort_, tafel_, getal_, 1, juist_, tijdstip_ms_, "
-                 "CASE WHEN juist_ <> 0 THEN duur_ms_ ELSE -1 END) "
+                 // As the program writes it: a right answer's time only where it is a recall
+                 // time (typed: games 1, 3, 7 and 8), -2 for a right answer without one.
+                 "CASE WHEN juist_ = 0 THEN -1 WHEN tijd_op_ = 0 AND spel_ IN (1, 3, 7, 8) "
+                 "THEN duur_ms_ ELSE -2 END) "
                  "ON CONFLICT (kind, soort, tafel, getal) DO UPDATE SET "
                  "aantal = s.aantal + 1, juist = s.juist + excluded.juist, "
                  "laatst_ms = greatest(s.laatst_ms, excluded.laatst_ms), "
@@ -164,6 +167,49 @@ const QList<Stap>& Stappen()
                  "tijdstip_ms BIGINT NOT NULL, instelling TEXT NOT NULL, "
                  "juist INTEGER NOT NULL, sommen INTEGER NOT NULL, duur_ms BIGINT NOT NULL, "
                  "geslaagd INTEGER NOT NULL)"),
+             // A children's role keeps and reads one named child's diplomas, and reads the
+             // diploma test the teacher set, through these doors only (as the answers).
+             QStringLiteral(
+                 "CREATE FUNCTION zoruduzu_diploma_bewaar(sleutel_ TEXT, naam_ TEXT, "
+                 "tijdstip_ms_ BIGINT, instelling_ TEXT, juist_ INTEGER, sommen_ INTEGER, "
+                 "duur_ms_ BIGINT, geslaagd_ INTEGER) RETURNS VOID LANGUAGE plpgsql "
+                 "SECURITY DEFINER AS $f$\n"
+                 "DECLARE kind_ BIGINT;\n"
+                 "BEGIN\n"
+                 "  IF length(naam_) = 0 OR sleutel_ !~ '^[0-9a-f]{64}$' OR sommen_ < 0 "
+                 "OR juist_ NOT BETWEEN 0 AND sommen_ THEN\n"
+                 "    RAISE EXCEPTION 'geen geldig diploma';\n"
+                 "  END IF;\n"
+                 "  INSERT INTO zoruduzu_kind (sleutel, naam) VALUES (sleutel_, naam_) "
+                 "ON CONFLICT (sleutel) DO NOTHING;\n"
+                 "  SELECT id INTO STRICT kind_ FROM zoruduzu_kind WHERE sleutel = sleutel_;\n"
+                 "  INSERT INTO zoruduzu_diploma (kind, tijdstip_ms, instelling, juist, sommen, "
+                 "duur_ms, geslaagd) VALUES (kind_, tijdstip_ms_, instelling_, juist_, sommen_, "
+                 "duur_ms_, geslaagd_);\n"
+                 "END $f$"),
+             QStringLiteral(
+                 "CREATE FUNCTION zoruduzu_diplomas_van(sleutel_ TEXT) RETURNS TABLE (naam TEXT, "
+                 "tijdstip_ms BIGINT, instelling TEXT, juist INTEGER, sommen INTEGER, "
+                 "duur_ms BIGINT, geslaagd INTEGER) LANGUAGE sql STABLE SECURITY DEFINER AS $f$ "
+                 "SELECT k.naam, d.tijdstip_ms, d.instelling, d.juist, d.sommen, d.duur_ms, "
+                 "d.geslaagd FROM zoruduzu_diploma d JOIN zoruduzu_kind k ON k.id = d.kind "
+                 "WHERE k.sleutel = sleutel_ ORDER BY d.tijdstip_ms, d.id $f$"),
+             QStringLiteral(
+                 "CREATE FUNCTION zoruduzu_diplomatoets() RETURNS TEXT LANGUAGE sql STABLE "
+                 "SECURITY DEFINER AS $f$ SELECT waarde FROM zoruduzu_instelling "
+                 "WHERE sleutel = 'diplomatoets' $f$"),
+             QStringLiteral(
+                 "DO $d$ BEGIN "
+                 "EXECUTE format('ALTER FUNCTION zoruduzu_diploma_bewaar(TEXT, TEXT, BIGINT, TEXT, "
+                 "INTEGER, INTEGER, BIGINT, INTEGER) SET search_path = %I, pg_temp', "
+                 "current_schema()); "
+                 "EXECUTE format('ALTER FUNCTION zoruduzu_diplomas_van(TEXT) "
+                 "SET search_path = %I, pg_temp', current_schema()); "
+                 "EXECUTE format('ALTER FUNCTION zoruduzu_diplomatoets() "
+                 "SET search_path = %I, pg_temp', current_schema()); END $d$"),
+             QStringLiteral("REVOKE EXECUTE ON FUNCTION zoruduzu_diploma_bewaar(TEXT, TEXT, "
+                            "BIGINT, TEXT, INTEGER, INTEGER, BIGINT, INTEGER), "
+                            "zoruduzu_diplomas_van(TEXT), zoruduzu_diplomatoets() FROM PUBLIC"),
          },
          {
              QStringLiteral("CREATE INDEX zoruduzu_diploma_kind ON zoruduzu_diploma "

@@ -45,7 +45,7 @@ void tst_Antwoordtijd::herinneringstijd()
     Antwoordrecord a = Leerantwoord(Leermodel::Soort::Maal, 7, 5, true, 2400, tijdOp);
     a.Spel = spel;
     QCOMPARE(Antwoordtijd::Herinneringstijd(a).value_or(-1), verwacht);
-    QCOMPARE(Antwoordtijd::IsHerinnering(spel), spel == 1 || spel == 3);
+    QCOMPARE(Antwoordtijd::IsHerinnering(spel), spel == 1 || spel == 3 || spel == 7 || spel == 8);
 }
 
 // E(S | x) against a numeric integration of the density exp(delta S), and E(S) as the two

@@ -49,9 +49,8 @@ void tst_Csvregel::kopEnRegel()
         QStringLiteral("naam,tijdstip,spel,soort,tafel,getal,vraag,antwoord,juist,duur_ms,tijd_op,"
                        "spelnaam\n"));
     // The game's name, for every game that is, and a number for one this version does not know.
-    const QStringList namen{"intikken",      "ballonnen",       "prent ontdekken",
-                            "goochelhoeden", "geheugenblokjes", "slepen",
-                            "diploma",       "door elkaar"};
+    const QStringList namen{"intikken",        "ballonnen", "prent ontdekken", "goochelhoeden",
+                            "geheugenblokjes", "slepen",    "diploma",         "door elkaar"};
     for (int spel = 1; spel <= 8; ++spel)
         QCOMPARE(Csvregel::Spelnaam(spel), namen[spel - 1]);
     QCOMPARE(Csvregel::Spelnaam(9), QStringLiteral("spel 9"));

@@ -1,4 +1,5 @@
 #include "Testopslag.h"
+#include "voortgang/Diplomaregister.h"
 #include "voortgang/Kindnaam.h"
 #include "voortgang/Opslagschema.h"
 #include "voortgang/Voortgangslezer.h"
@@ -28,6 +29,7 @@ private slots:
     void kinderrolMagVerderNiets_data();
     void kinderrolMagVerderNiets();
     void kinderrolLeestGeenOverzicht();
+    void kinderrolBewaartEnLeestDiplomasVanEenKind();
     void eigenaarZietAlles();
     void leraarZietAlleenHaarKlas();
     void leraarMaaktGeenKlassenInHetOverzicht();
@@ -229,8 +231,9 @@ void tst_Schoolserver::kinderrolBewaartEnLeestEenKind()
 void tst_Schoolserver::kinderrolMagVerderNiets_data()
 {
     QTest::addColumn<QString>("sql");
-    for (const char* tabel : {"zoruduzu_versie", "zoruduzu_klas", "zoruduzu_kind",
-                              "zoruduzu_antwoord", "zoruduzu_som", "zoruduzu_klas_leraar"})
+    for (const char* tabel :
+         {"zoruduzu_versie", "zoruduzu_klas", "zoruduzu_kind", "zoruduzu_antwoord", "zoruduzu_som",
+          "zoruduzu_klas_leraar", "zoruduzu_instelling", "zoruduzu_diploma"})
         QTest::addRow("select %s", tabel) << QStringLiteral("SELECT * FROM %1").arg(tabel);
     QTest::newRow("lijst van kinderen") << QStringLiteral("SELECT naam FROM zoruduzu_kind");
     QTest::newRow("update antwoord") << QStringLiteral("UPDATE zoruduzu_antwoord SET juist = 1");
@@ -241,6 +244,12 @@ void tst_Schoolserver::kinderrolMagVerderNiets_data()
     QTest::newRow("delete som") << QStringLiteral("DELETE FROM zoruduzu_som");
     QTest::newRow("insert zonder functie")
         << QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES ('z', 'Z')");
+    QTest::newRow("delete diploma") << QStringLiteral("DELETE FROM zoruduzu_diploma");
+    QTest::newRow("diploma zonder functie")
+        << QStringLiteral("INSERT INTO zoruduzu_diploma (kind, tijdstip_ms, instelling, juist, "
+                          "sommen, duur_ms, geslaagd) SELECT 1, 1, '{}', 60, 60, 1, 1");
+    QTest::newRow("diploma met meer juist dan sommen") << QStringLiteral(
+        "SELECT zoruduzu_diploma_bewaar(repeat('a', 64), 'Eva', 1, '{}', 61, 60, 1, 1)");
     QTest::newRow("truncate") << QStringLiteral("TRUNCATE zoruduzu_antwoord");
     QTest::newRow("eigen tabel") << QStringLiteral("CREATE TABLE zoruduzu_stiekem (x INTEGER)");
     QTest::newRow("onmogelijke som") << QStringLiteral(
@@ -261,7 +270,8 @@ void tst_Schoolserver::kinderrolMagVerderNiets()
     QString fout;
     QVERIFY2(!Als(Kinderrol, sql, nullptr, &fout), "de kinderrol mocht het");
     QVERIFY2(fout.contains(QLatin1String("permission denied")) ||
-                 fout.contains(QLatin1String("geen geldig antwoord")),
+                 fout.contains(QLatin1String("geen geldig antwoord")) ||
+                 fout.contains(QLatin1String("geen geldig diploma")),
              qPrintable(fout));
     QCOMPARE(Tel(QStringLiteral("SELECT count(*) FROM zoruduzu_antwoord")), voor);
 }
@@ -366,6 +376,33 @@ void tst_Schoolserver::leraarWistAlleenHaarLeerlingen()
     QCOMPARE(Tel(QStringLiteral("SELECT count(*) FROM zoruduzu_antwoord WHERE kind = %1").arg(bo)),
              0);
     QCOMPARE(Tel(QStringLiteral("SELECT count(*) FROM zoruduzu_kind WHERE naam = 'Bo'")), 0);
+}
+
+// A child's machine keeps the child's diploma and reads that child's diplomas and the diploma
+// test the teacher set, through the store's doors; the list of every diploma stays closed.
+void tst_Schoolserver::kinderrolBewaartEnLeestDiplomasVanEenKind()
+{
+    QVERIFY(Als(QStringLiteral("zoruduzu"),
+                QStringLiteral("INSERT INTO zoruduzu_instelling (sleutel, waarde) VALUES "
+                               "('diplomatoets', '{\"sommen\": 60}'), ('wachtwoord', 'geheim') "
+                               "ON CONFLICT (sleutel) DO NOTHING")));
+    Diplomaregister register_(Instellingen(Kinderrol));
+    QVERIFY2(
+        register_.Bewaar(QStringLiteral("Dirk"),
+                         {QString(), 1700000000000, QStringLiteral("{}"), 58, 60, 200000, false}),
+        qPrintable(register_.Fout()));
+    const auto dirk = register_.Van(QStringLiteral("DIRK"));
+    QVERIFY2(dirk.has_value(), qPrintable(register_.Fout()));
+    QCOMPARE(dirk->size(), 1);
+    QCOMPARE(dirk->first().Naam, QStringLiteral("Dirk"));
+    QCOMPARE(dirk->first().Juist, 58);
+    QVERIFY(register_.Van(QStringLiteral("Ada"))->isEmpty());
+    QVERIFY(!register_.Alle().has_value());
+    QCOMPARE(register_.Instelling(QStringLiteral("diplomatoets")).value_or(QString()),
+             QStringLiteral("{\"sommen\": 60}"));
+    QCOMPARE(register_.Instelling(QStringLiteral("wachtwoord")).value_or(QStringLiteral("?")),
+             QString());
+    QCOMPARE(Tel(QStringLiteral("SELECT count(*) FROM zoruduzu_diploma")), 1);
 }
 
 QTEST_MAIN(tst_Schoolserver)
