@@ -1,5 +1,6 @@
 #include "app/Programmastart.h"
 
+#include "app/Opstartmerken.h"
 #include "basis/Focusrand.h"
 #include "basis/Kinderstijl.h"
 #include "basis/Schaal.h"
@@ -8,11 +9,15 @@
 std::unique_ptr<QApplication> Programmastart::MaakToepassing(int& argc, char** argv)
 {
     Schaal::StelIn();
+    Opstartmerken::Merk("screen read, scale chosen");
     auto toepassing = std::make_unique<QApplication>(argc, argv);
     Schaal::Klaar();
+    Opstartmerken::Merk("application object (platform, X connection)");
+    Opstartmerken::VolgEersteVenster();
     X11Kleurentabel::Installeer(toepassing.get());
     Focusrand::Installeer(toepassing.get());
     QApplication::setApplicationName(QStringLiteral("ZORUDUZU"));
     QApplication::setStyle(new Kinderstijl);
+    Opstartmerken::Merk("style");
     return toepassing;
 }

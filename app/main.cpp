@@ -1,4 +1,5 @@
 #include "app/Opdrachtregel.h"
+#include "app/Opstartmerken.h"
 #include "app/Programmastart.h"
 #include "app/Toepassing.h"
 #include "basis/BerichtVenster.h"
@@ -60,6 +61,7 @@ int Exporteer(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    Opstartmerken::Merk("main entered (libraries loaded)");
     const QStringList argumenten = Argumenten(argc, argv);
     if (argumenten.contains(QStringLiteral("--help")) ||
         argumenten.contains(QStringLiteral("-h"))) {
@@ -120,5 +122,6 @@ int main(int argc, char* argv[])
             return gedateerd;
         });
     zoruduzu.Start();
+    Opstartmerken::Merk("splash built and shown");
     return toepassing->exec();
 }
