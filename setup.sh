@@ -11,7 +11,7 @@ PAKKETTEN=(
     cmake ninja-build clang-14 lld pkg-config
     qt6-base-dev libxcb1-dev libxcb-randr0-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-    fonts-liberation fontconfig
+    fonts-liberation fontconfig libfontconfig-dev
     # The progress store and its overview; Qt Charts needs the OpenGL development files,
     # which its package does not pull in.
     qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql

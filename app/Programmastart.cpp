@@ -1,5 +1,6 @@
 #include "app/Programmastart.h"
 
+#include "app/Letterkast.h"
 #include "app/Opstartmerken.h"
 #include "basis/Focusrand.h"
 #include "basis/Kinderstijl.h"
@@ -8,6 +9,8 @@
 
 std::unique_ptr<QApplication> Programmastart::MaakToepassing(int& argc, char** argv)
 {
+    // Read beside the screen and Qt's start; the splash's letters need it right after.
+    const Letterkast letters;
     Schaal::StelIn();
     Opstartmerken::Merk("screen read, scale chosen");
     auto toepassing = std::make_unique<QApplication>(argc, argv);
