@@ -18,6 +18,12 @@ struct Vrijgever {
 };
 template <class T> using Antwoord = std::unique_ptr<T, Vrijgever>;
 
+// The atom of `naam`, asked for only if it exists; its length counted, not typed.
+template <std::size_t N> xcb_intern_atom_cookie_t Vraag(xcb_connection_t* c, const char (&naam)[N])
+{
+    return xcb_intern_atom(c, 1, N - 1, naam);
+}
+
 xcb_atom_t Atoom(xcb_connection_t* c, xcb_intern_atom_cookie_t vraag)
 {
     Antwoord<xcb_intern_atom_reply_t> a(xcb_intern_atom_reply(c, vraag, nullptr));
@@ -109,8 +115,8 @@ std::optional<X11Scherm::Meting> X11Scherm::Lees(const char* display)
     // each asking everything that can be asked by then: on a busy machine every wait for the
     // server counts.
     xcb_prefetch_extension_data(c, &xcb_randr_id);
-    const auto werkvlakVraag = xcb_intern_atom(c, 1, 12, "_NET_WORKAREA");
-    const auto bureauVraag = xcb_intern_atom(c, 1, 20, "_NET_CURRENT_DESKTOP");
+    const auto werkvlakVraag = Vraag(c, "_NET_WORKAREA");
+    const auto bureauVraag = Vraag(c, "_NET_CURRENT_DESKTOP");
     // The resource text stays small; 64 KiB is far more than a desktop writes.
     const auto bronnenVraag =
         VraagEigenschap(c, wortel, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 16384);
