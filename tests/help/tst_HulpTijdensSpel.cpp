@@ -84,6 +84,8 @@ private slots:
                 std::max(ergste, std::accumulate(tikken.begin() + i,
                                                  tikken.begin() + i + TikkenIn300ms, qint64(0)));
         const double ms = (starten + ergste) / 1e6;
+        qInfo("Starten %.1f ms, the help window's worst 0.3 s %.1f ms", starten / 1e6,
+              ergste / 1e6);
         QVERIFY2(ms < 300, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         delete spel;
     }
