@@ -12,7 +12,7 @@ PAKKETTEN=(
     # qt6-base-dev brings Qt Print Support too (the diploma's print dialog and PDF).
     qt6-base-dev libxcb1-dev libxcb-randr0-dev
     libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-    fonts-liberation fontconfig
+    fonts-liberation fontconfig libfontconfig-dev
     # Qt's own texts (file dialog, standard buttons, context menus) in Dutch.
     qt6-translations-l10n
     # The progress store and its overview; Qt Charts needs the OpenGL development files,

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 
 namespace
 {
@@ -30,6 +31,37 @@ QPainterPath Sleutel()
     QPainterPath gat;
     gat.addEllipse(QPointF(62, 63), 8, 8);
     return sleutel.subtracted(gat);
+}
+
+// The largest size from 44 pixels down to 21 at which the name fits in `ruimte`. The name
+// grows with its size, so the size is estimated from its width at 44 and then two or three
+// sizes are measured, not every size from 44 down: each size measured is a font loaded at
+// that size, a millisecond or more at a large scale, on the way to the first window.
+int Naamgrootte(QFont naam, qreal ruimte)
+{
+    constexpr int Grootst = 44, Kleinst = 21;
+    const QString tekst = QStringLiteral("KLAVORIN");
+    const auto breedte = [&naam, &tekst](int grootte) {
+        naam.setPixelSize(grootte);
+        return QFontMetricsF(naam).horizontalAdvance(tekst);
+    };
+    const qreal grootste = breedte(Grootst);
+    if (grootste <= ruimte)
+        return Grootst;
+    // The spacing between the letters does not grow with the size.
+    const qreal spatie = naam.letterSpacing() * tekst.size();
+    int grootte = Grootst - 1;
+    if (grootste > spatie)
+        grootte = std::clamp(static_cast<int>((ruimte - spatie) / (grootste - spatie) * Grootst),
+                             Kleinst, Grootst - 1);
+    if (breedte(grootte) <= ruimte) {
+        while (grootte + 1 < Grootst && breedte(grootte + 1) <= ruimte)
+            ++grootte;
+        return grootte;
+    }
+    while (grootte > Kleinst && breedte(grootte - 1) > ruimte)
+        --grootte;
+    return grootte > Kleinst ? grootte - 1 : Kleinst;
 }
 
 } // namespace
@@ -79,12 +111,7 @@ QPixmap KlavorinLogo::Teken(qreal schaal)
     naam.setBold(true);
     naam.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
     // As large as the badge allows, whichever font stands in for Arial.
-    for (int grootte = 44; grootte > 20; --grootte) {
-        naam.setPixelSize(grootte);
-        if (QFontMetricsF(naam).horizontalAdvance(QStringLiteral("KLAVORIN")) <=
-            naamVak.width() - 12)
-            break;
-    }
+    naam.setPixelSize(Naamgrootte(naam, naamVak.width() - 12));
     schilder.setFont(naam);
     schilder.setPen(QColor(200, 170, 90));
     schilder.drawText(naamVak.translated(2, 2), Qt::AlignCenter, QStringLiteral("KLAVORIN"));

@@ -1,5 +1,6 @@
 #include "app/Toepassing.h"
 
+#include "app/Opstartmerken.h"
 #include "app/Spelersnaam.h"
 #include "app/Spelkeuze.h"
 #include "app/Spelverslag.h"
@@ -70,7 +71,9 @@ QWidget* Toepassing::Overzicht() const
 void Toepassing::Start()
 {
     MuziekHouder = std::make_unique<frmMuziek>(Speler, Willekeur);
+    Opstartmerken::Merk("music holder");
     Splash = new frmIntro;
+    Opstartmerken::Merk("splash built");
     Splash->setAttribute(Qt::WA_DeleteOnClose);
     connect(Splash, &frmIntro::Afgelopen, this, &Toepassing::Intro_Afgelopen);
     Splash->Centreer();

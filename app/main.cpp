@@ -1,5 +1,6 @@
 #include "app/Leraarsopdracht.h"
 #include "app/Opdrachtregel.h"
+#include "app/Opstartmerken.h"
 #include "app/Programmastart.h"
 #include "app/Tafelbron.h"
 #include "app/Toepassing.h"
@@ -74,6 +75,7 @@ int ZonderVenster(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    Opstartmerken::Merk("main entered (libraries loaded)");
     const QStringList argumenten = Argumenten(argc, argv);
     if (argumenten.contains(QStringLiteral("--help")) ||
         argumenten.contains(QStringLiteral("-h"))) {
@@ -155,5 +157,6 @@ int main(int argc, char* argv[])
     Tafelbron tafelbron(zoruduzu.Kinderen(), instellingen);
     zoruduzu.ZetTafelgegevens(tafelbron, afdruk);
     zoruduzu.Start();
+    Opstartmerken::Merk("splash built and shown");
     return toepassing->exec();
 }

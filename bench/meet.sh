@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Measures ZORUDUZU beside the two desktop drill programs a school would otherwise install,
-# TuxMath (SDL) and KBruch (Qt Widgets), in one run, and prints each figure with the ratio
-# ZORUDUZU / peer (below 1: ZORUDUZU needs less). The programs take turns within each round,
-# so that whatever else the machine is doing weighs on all three alike. With VOOR set to
-# another build of ZORUDUZU (its program file), that build runs beside them as "before".
+# Measures ZORUDUZU and, with VERGELIJK=1, beside it the two desktop drill programs a school
+# would otherwise install, TuxMath (SDL) and KBruch (Qt Widgets), in one run, and prints each
+# figure with the ratio ZORUDUZU / peer (below 1: ZORUDUZU needs less). Without VERGELIJK the
+# peers are neither installed nor run and their columns stay empty. The programs take turns
+# within each round, so that whatever else the machine is doing weighs on all alike. With
+# VOOR set to another build of ZORUDUZU (its program file), that build runs beside them as
+# "before".
 #   1. On a bare X server (no window manager, so each program's own windows are mapped
 #      straight onto the root), median of RUNS starts:
 #      launch -> first window mapped; launch -> a window first shows a picture;
@@ -23,7 +25,7 @@
 # Usage: bench/meet.sh [runs]     (default 5; MENU_RUNS=3 SECONDEN=20 ANTWOORDEN=5 by default)
 # Environment: KAAL and BUREAU are the X display numbers to use (default 77 and 78); SCHERM the
 # screen size (default 1920x1080, the most common laptop and classroom screen); VOOR a
-# "before" build, e.g. VOOR=/tmp/oud/build/zoruduzu.
+# "before" build, e.g. VOOR=/tmp/oud/build/zoruduzu; VERGELIJK=1 the peers beside it.
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
@@ -32,12 +34,14 @@ MENU_RUNS=${MENU_RUNS:-3}
 SECONDEN=${SECONDEN:-20}
 ANTWOORDEN=${ANTWOORDEN:-5}
 VOOR=${VOOR:-}
+VERGELIJK=${VERGELIJK:-}
 VOORLADEN=
 KAAL=${KAAL:-77}
 BUREAU=${BUREAU:-78}
 SCHERM=${SCHERM:-1920x1080}
 
-nodig=(xvfb openbox xdotool x11-utils libxcb1-dev libxcb-damage0-dev gcc bc tuxmath kbruch)
+nodig=(xvfb openbox xdotool x11-utils libxcb1-dev libxcb-damage0-dev gcc bc)
+[ -n "$VERGELIJK" ] && nodig+=(tuxmath kbruch)
 ontbreekt=()
 for p in "${nodig[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || ontbreekt+=("$p")
@@ -69,7 +73,9 @@ mkdir -p "$werk/thuis"
 
 ZORUDUZUS=(ZORUDUZU)
 [ -n "$VOOR" ] && ZORUDUZUS+=(Voor)
-NAMEN=("${ZORUDUZUS[@]}" TuxMath KBruch)
+PEERS=()
+[ -n "$VERGELIJK" ] && PEERS=(TuxMath KBruch)
+NAMEN=("${ZORUDUZUS[@]}" "${PEERS[@]}")
 opdracht() {
     case "$1" in
     ZORUDUZU) echo "$PWD/build/zoruduzu" ;;
@@ -184,6 +190,7 @@ for _ in $(seq "$MENU_RUNS"); do
         stop "$pid"
     done
 
+    [ -n "$VERGELIJK" ] || continue
     for geluid in aan uit; do
         extra=()
         [ "$geluid" = uit ] && extra=(--nosound)
@@ -284,8 +291,8 @@ verhouding() { # ours peer -> ratio, or - when either is missing or the peer is 
         printf '%.2f' "$(echo "scale=4; $1 / $2" | bc)"
     fi
 }
-printf '\nZORUDUZU beside TuxMath and KBruch: start-up median of %s starts, menu median of %s (%s s each)\n' \
-    "$RUNS" "$MENU_RUNS" "$SECONDEN"
+printf '\nZORUDUZU%s: start-up median of %s starts, menu median of %s (%s s each)\n' \
+    "${VERGELIJK:+ beside TuxMath and KBruch}" "$RUNS" "$MENU_RUNS" "$SECONDEN"
 printf '%-46s %9s %9s %9s %9s %10s %10s %9s\n' "" ZORUDUZU before TuxMath KBruch "Z/TuxMath" \
     "Z/KBruch" "Z/before"
 printf 'Screen %s; ZORUDUZU draws it at scale %s\n\n' "$SCHERM" "$schaal"

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 // The lines of a help file, one display line per file line.
 class Helptekst
@@ -42,6 +41,41 @@ public:
     // off by a little, never by that much. Only a line of thousands of characters that
     // hardly take room loses characters that could show; it keeps MaximumTekens of them,
     // around its middle.
-    static Stuk Zichtbaar(const QString& regel, double breedte,
-                          const std::function<double(QChar)>& voorsprong);
+    // `voorsprong` is called for every character of the line, a million times for the
+    // longest line a file can hold: a template, so that it costs no more than its body.
+    template <class Voorsprong>
+    static Stuk Zichtbaar(const QString& regel, double breedte, const Voorsprong& voorsprong);
 };
+
+template <class Voorsprong>
+Helptekst::Stuk Helptekst::Zichtbaar(const QString& regel, double breedte,
+                                     const Voorsprong& voorsprong)
+{
+    double totaal = 0;
+    for (QChar teken : regel)
+        totaal += voorsprong(teken);
+    if (totaal <= breedte && regel.size() <= MaximumTekens)
+        return {regel, 0};
+
+    // The box shows [totaal / 2 - breedte / 2, totaal / 2 + breedte / 2] of the line.
+    const double vanaf = totaal / 2 - breedte;
+    const double tot = totaal / 2 + breedte;
+    qsizetype begin = 0;
+    double links = 0;
+    while (begin < regel.size() && links + voorsprong(regel.at(begin)) <= vanaf)
+        links += voorsprong(regel.at(begin++));
+    qsizetype einde = begin;
+    double rechts = links;
+    while (einde < regel.size() && rechts < tot)
+        rechts += voorsprong(regel.at(einde++));
+
+    // Characters that take (almost) no room: keep the middle ones.
+    const qsizetype teVeel = einde - begin - MaximumTekens;
+    if (teVeel > 0) {
+        for (qsizetype i = 0; i < teVeel / 2; ++i)
+            links += voorsprong(regel.at(begin++));
+        for (qsizetype i = 0; i < teVeel - teVeel / 2; ++i)
+            rechts -= voorsprong(regel.at(--einde));
+    }
+    return {regel.mid(begin, einde - begin), (links + rechts) / 2 - totaal / 2};
+}

@@ -214,9 +214,11 @@ void frmHelp::Laden()
     // Every line is measured here, once per pass, and a line wider than the box keeps
     // only what can ever show in it: a tick then costs the same whatever the file holds.
     const QFontMetricsF maat(Letter);
-    std::vector<float> voorsprongen(0x10000, -1);
-    const auto voorsprong = [&maat, &voorsprongen](QChar teken) {
-        float& bekend = voorsprongen[teken.unicode()];
+    // Each character's advance is asked of the font once per window, not once per pass.
+    if (Voorsprongen.empty())
+        Voorsprongen.assign(0x10000, -1);
+    const auto voorsprong = [&maat, this](QChar teken) {
+        float& bekend = Voorsprongen[teken.unicode()];
         if (bekend < 0)
             bekend = static_cast<float>(maat.horizontalAdvance(teken));
         return static_cast<double>(bekend);

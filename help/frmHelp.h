@@ -76,11 +76,12 @@ private:
     QString Bestandsnaam;
     const QFont Letter; // Arial 12 bold
     QStringList Regels;
-    std::vector<double> Links; // where each line starts, measured once per pass
-    double Boven = 0;          // the letter's ascent: from a line's top to its baseline
-    int Verschuiving = 0;      // pixels; the first line stands 18 pixels below it
-    QImage picBuffer;          // the frame being composed
-    QImage picBackBuffer;      // the gradient, drawn once per pass
+    std::vector<double> Links;       // where each line starts, measured once per pass
+    std::vector<float> Voorsprongen; // the letter's advance per character, -1: not asked yet
+    double Boven = 0;                // the letter's ascent: from a line's top to its baseline
+    int Verschuiving = 0;            // pixels; the first line stands 18 pixels below it
+    QImage picBuffer;                // the frame being composed
+    QImage picBackBuffer;            // the gradient, drawn once per pass
     QLabel* picEinde = nullptr;
     QPushButton* cmdEinde = nullptr;
 };

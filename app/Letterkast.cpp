@@ -1,0 +1,10 @@
+#include "app/Letterkast.h"
+
+#include <fontconfig/fontconfig.h>
+
+Letterkast::Letterkast() : Lezer([] { FcInit(); }) {}
+
+Letterkast::~Letterkast()
+{
+    Lezer.join();
+}
