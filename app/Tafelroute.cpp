@@ -78,8 +78,8 @@ void Tafelroute::StartDoorElkaar(const QVector<int>& tafels, bool maal, bool dee
     if (Oefenen || !Mijn)
         return;
     auto* verslag = new Spelverslag(Opslag, Naam, &Kennis);
-    const Diplomadiensten diensten{Berichten, Effecten, Tijd,   Willekeur,
-                                   *verslag,  Gegevens, Printer};
+    const Diplomadiensten diensten{Berichten, Effecten, Tijd,    Willekeur,
+                                   *verslag,  Gegevens, Printer, Lezer};
     Oefenen = new frmDoorElkaar(Naam, tafels, maal, deel, eerst, diensten);
     verslag->setParent(Oefenen);
     Oefenen->setAttribute(Qt::WA_DeleteOnClose);
@@ -99,8 +99,8 @@ void Tafelroute::StartDiploma()
     if (Toets || !Mijn)
         return;
     auto* verslag = new Spelverslag(Opslag, Naam, &Kennis);
-    const Diplomadiensten diensten{Berichten, Effecten, Tijd,   Willekeur,
-                                   *verslag,  Gegevens, Printer};
+    const Diplomadiensten diensten{Berichten, Effecten, Tijd,    Willekeur,
+                                   *verslag,  Gegevens, Printer, Lezer};
     Toets = new frmTafeldiploma(Naam, Gegevens.Toetsinstelling(), diensten);
     verslag->setParent(Toets);
     Toets->setAttribute(Qt::WA_DeleteOnClose);

@@ -21,6 +21,8 @@ class frmTafeldiploma;
 // practice or the diploma test and back, from a test not passed to practice on its wrong
 // sums. One screen at a time; the next is shown before the last goes. Afgelopen tells the
 // program to show the menu again.
+class Voorlezer;
+
 class Tafelroute : public QObject
 {
     Q_OBJECT
@@ -37,6 +39,8 @@ public:
     frmMijnTafels* MijnTafels() const;
     frmDoorElkaar* DoorElkaar() const;
     frmTafeldiploma* Diploma() const;
+    // What reads the new screens aloud (none: they stay silent).
+    void ZetVoorlezer(Voorlezer* voorlezer) { Lezer = voorlezer; }
 
 signals:
     void Afgelopen();
@@ -57,6 +61,7 @@ private:
     Geluid& Effecten;
     Tijdbron& Tijd;
     Toeval& Willekeur;
+    Voorlezer* Lezer = nullptr;
     QString Naam;
     QPointer<frmMijnTafels> Mijn;
     QPointer<frmDoorElkaar> Oefenen;

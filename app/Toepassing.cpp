@@ -178,11 +178,19 @@ Tafelroute* Toepassing::Tafels() const
     return Route;
 }
 
+void Toepassing::ZetVoorlezer(Voorlezer* voorlezer)
+{
+    Lezer = voorlezer;
+    if (Route)
+        Route->ZetVoorlezer(Lezer);
+}
+
 void Toepassing::ZetTafelgegevens(Tafelgegevens& gegevens, Afdruk& afdruk)
 {
     delete Route;
     Route = new Tafelroute(gegevens, afdruk, Opslag, Kennis, Berichten, Effecten, Tijd, Willekeur,
                            this);
+    Route->ZetVoorlezer(Lezer);
     connect(Route, &Tafelroute::Afgelopen, this, [this] {
         if (Hoofdmenu)
             Hoofdmenu->show();

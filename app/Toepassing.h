@@ -53,7 +53,7 @@ public:
     void ZetGeschiedenis(Leerstanden::Lezer lezer) { Kennis.ZetLezer(std::move(lezer)); }
     // What reads aloud on the menu and in the games, with its switch on the menu; without
     // it nothing is read and the switch does nothing.
-    void ZetVoorlezer(Voorlezer* voorlezer) { Lezer = voorlezer; }
+    void ZetVoorlezer(Voorlezer* voorlezer);
     // Where "Mijn tafels", mixed practice and the diploma test read and keep what they need,
     // and how a certificate is printed; without it the menu's "Mijn tafels" does nothing.
     void ZetTafelgegevens(Tafelgegevens& gegevens, Afdruk& afdruk);

@@ -1,5 +1,7 @@
 #include "diploma/frmDoorElkaar.h"
 
+#include "spraak/Voorlezer.h"
+
 #include "basis/Aankondiging.h"
 #include "basis/Achtergrondvlak.h"
 #include "basis/Beeld.h"
@@ -208,6 +210,10 @@ void frmDoorElkaar::Begin()
     for (QWidget* deel : std::initializer_list<QWidget*>{lblVraag, txtAntwoord,
                                                          Opmaak::Vind<Etiket>(Vlak, "lblHoeveel")})
         deel->show();
+    if (diensten.voorlezer)
+        diensten.voorlezer->ZegOpdracht(Opmaak::Vind<Etiket>(Vlak, "lblTitel")->text() +
+                                        QStringLiteral(": ") +
+                                        Opmaak::Vind<Etiket>(Vlak, "lblTafels")->text());
     NieuweVraag();
 }
 
@@ -233,10 +239,21 @@ void frmDoorElkaar::NieuweVraag()
     cmdControleer->setEnabled(true);
     txtAntwoord->setFocus();
     Klok.Beginwaarde();
-    if (chkTijd->isChecked())
-        Klok.Aan();
     GesteldOp = diensten.tijd.Nu();
     Aankondiging::Meld(this, QStringLiteral("hoeveel is ") + Som.Vraag());
+    // Read aloud, the clock and the answer's time start once the question has been heard, so
+    // that a child who listens is not slower than one who reads.
+    const auto gehoord = [this] {
+        if (Fase != Stand::Vraag)
+            return;
+        GesteldOp = diensten.tijd.Nu();
+        if (chkTijd->isChecked())
+            Klok.Aan();
+    };
+    if (diensten.voorlezer)
+        diensten.voorlezer->ZegVraag(Som.Vraag(), this, gehoord);
+    else
+        gehoord();
 }
 
 void frmDoorElkaar::cmdControleer_Click()
@@ -291,6 +308,9 @@ void frmDoorElkaar::Beoordeel(bool tijdOp)
     // The correction at once: a child learns from the right answer, not from the face alone.
     if (!oordeel.Juist)
         lblVerbetering->setText(Som.Verbetering());
+    if (diensten.voorlezer)
+        diensten.voorlezer->ZegOordeel(oordeel.Juist,
+                                       oordeel.Juist ? QString() : Som.Verbetering());
     lblScore->setText(QStringLiteral("je score : %1 op %2").arg(Juist).arg(Gemaakt));
     txtAntwoord->setReadOnly(true);
     const bool knopHadFocus = cmdControleer->hasFocus();
@@ -327,6 +347,8 @@ void frmDoorElkaar::Einde()
     cmdOpnieuw->show();
     cmdOpnieuw->setFocus();
     Aankondiging::Meld(this, lblScore->text());
+    if (diensten.voorlezer)
+        diensten.voorlezer->Zeg(lblScore->text(), Voorlezer::Soort::Melding);
 }
 
 void frmDoorElkaar::cmdOpnieuw_Click()

@@ -1,5 +1,7 @@
 #include "diploma/frmTafeldiploma.h"
 
+#include "spraak/Voorlezer.h"
+
 #include "basis/Aankondiging.h"
 #include "basis/Achtergrondvlak.h"
 #include "basis/Besturing.h"
@@ -199,6 +201,8 @@ void frmTafeldiploma::cmdStarten_Click()
         deel->show();
     BegonOp = diensten.tijd.Nu();
     tmrTijd.start();
+    if (diensten.voorlezer)
+        diensten.voorlezer->ZegOpdracht(Opmaak::Vind<Etiket>(Vlak, "lblOmschrijving")->text());
     NieuweSom();
 }
 
@@ -213,6 +217,18 @@ void frmTafeldiploma::NieuweSom()
     txtAntwoord->clear();
     txtAntwoord->setFocus();
     GesteldOp = diensten.tijd.Nu();
+    // Read aloud, a sum's own time limit and its answer's time start once it has been heard.
+    Gehoord = false;
+    const auto gehoord = [this] {
+        if (Fase != Stand::Bezig)
+            return;
+        Gehoord = true;
+        GesteldOp = diensten.tijd.Nu();
+    };
+    if (diensten.voorlezer)
+        diensten.voorlezer->ZegVraag(som.Vraag(), this, gehoord);
+    else
+        gehoord();
     const int nog = static_cast<int>(Sommen.size() - Antwoorden.size());
     lblNog->setText(nog == 1 ? QStringLiteral("nog 1 som")
                              : QStringLiteral("nog %1 sommen").arg(nog));
@@ -270,7 +286,7 @@ void frmTafeldiploma::tmrTijd_Timer()
         Einde();
         return;
     }
-    if (Instelling.SecondenPerSom > 0 &&
+    if (Instelling.SecondenPerSom > 0 && Gehoord &&
         nu - GesteldOp >= qint64(Instelling.SecondenPerSom) * 1000) {
         // What stands in the box counts, if it is a number; the clock ran out all the same.
         Noteer(true);
@@ -341,6 +357,8 @@ void frmTafeldiploma::Einde()
         cmdDoorElkaar->setFocus();
     }
     Aankondiging::Meld(this, lblUitslag->text());
+    if (diensten.voorlezer)
+        diensten.voorlezer->Zeg(lblUitslag->text(), Voorlezer::Soort::Melding);
 }
 
 void frmTafeldiploma::cmdAfdrukken_Click()

@@ -66,6 +66,7 @@ private:
     Diplomatoets::Uitslag Uitslag;
     qint64 BegonOp = 0;
     qint64 GesteldOp = 0;
+    bool Gehoord = false; // the sum on screen has been read out (at once when nothing reads)
     qint64 Datum = 0;
     Stand Fase = Stand::Voor;
 

@@ -113,6 +113,7 @@ bool Toegang::Mag(Handeling handeling)
     case Handeling::Rapport:
     case Handeling::Bewaartermijn:
     case Handeling::Klassen:
+    case Handeling::Diplomatoets:
         return IsOpen();
     }
     return false;

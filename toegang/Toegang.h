@@ -15,7 +15,15 @@ class Wachtwoordslot;
 class Toegang
 {
 public:
-    enum class Handeling { Overzicht, Exporteren, Wissen, Rapport, Bewaartermijn, Klassen };
+    enum class Handeling {
+        Overzicht,
+        Exporteren,
+        Wissen,
+        Rapport,
+        Bewaartermijn,
+        Klassen,
+        Diplomatoets
+    };
     enum class Uitslag { Open, Fout, Wacht, TeKort, Ongelijk, AlGezet, Opslagfout };
     static constexpr qint64 StilteMs = 5 * 60 * 1000;
 

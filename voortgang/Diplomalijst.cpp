@@ -1,5 +1,7 @@
 #include "voortgang/Diplomalijst.h"
 
+#include "toegang/Toegang.h"
+
 #include "diploma/Diplomainstelling.h"
 #include "diploma/frmDiplomainstelling.h"
 #include "voortgang/Diplomaregister.h"
@@ -74,6 +76,8 @@ Diplomalijst::~Diplomalijst() = default;
 void Diplomalijst::Toon(std::optional<qint64> kind)
 {
     lstDiplomas->clear();
+    if (Sleutel && !Sleutel->Mag(Toegang::Handeling::Overzicht))
+        return;
     const auto diplomas = kind ? Register->VanKind(*kind) : Register->Alle();
     const QLocale taal(QLocale::Dutch, QLocale::Belgium);
     for (const auto& d : diplomas.value_or(QList<Diplomaregister::Diploma>())) {
@@ -92,6 +96,9 @@ void Diplomalijst::Toon(std::optional<qint64> kind)
 
 void Diplomalijst::cmdDiplomaInstellen_Click()
 {
+    // A setting for the whole class: the teacher's, behind her lock.
+    if (Sleutel && !Sleutel->Mag(Toegang::Handeling::Diplomatoets))
+        return;
     const Diplomainstelling nu = UitTekst(Register->Instelling(Sleutel).value_or(QString()));
     const std::optional<Diplomainstelling> nieuw = Vraag(this, nu);
     // Written through a register of its own, which makes the store where there is none yet.

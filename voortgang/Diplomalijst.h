@@ -15,6 +15,8 @@ struct Diplomainstelling;
 // The diploma tests in the overview: of the chosen child, or of every child for the class,
 // with the date, what was asked, the score and the time, passed or not; and the teacher's
 // way to set the diploma test for the class ("Tafeldiploma instellen...").
+class Toegang;
+
 class Diplomalijst : public QWidget
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
     ~Diplomalijst() override;
 
     void ZetInstellen(Instellen instellen) { Vraag = std::move(instellen); }
+    // From now on the list and the test's settings ask `toegang` first.
+    void ZetToegang(Toegang* toegang) { Sleutel = toegang; }
 
     // The tests of the child with this id, or of all children.
     void Toon(std::optional<qint64> kind);
@@ -39,4 +43,5 @@ private:
     Instellen Vraag;
     QTreeWidget* lstDiplomas = nullptr;
     QPushButton* cmdDiplomaInstellen = nullptr;
+    Toegang* Sleutel = nullptr;
 };

@@ -282,6 +282,7 @@ void frmVoortgang::ZetToegang(Toegang* toegang)
 {
     Sleutel = toegang;
     Lezer->ZetToegang(toegang);
+    Diplomas->ZetToegang(toegang);
 }
 
 void frmVoortgang::VoegKnopToe(QPushButton* knop)
@@ -422,7 +423,8 @@ void frmVoortgang::cmdExporteren_Click()
     const bool mag = !Sleutel || Sleutel->Mag(Toegang::Handeling::Exporteren);
     if (!mag)
         fout = QStringLiteral("de voortgang is op slot");
-    if (!mag || !Voortgangsexport::NaarBestand(Instellingen, pad, fout, kind, Lezer->GekozenKlas())) {
+    if (!mag ||
+        !Voortgangsexport::NaarBestand(Instellingen, pad, fout, kind, Lezer->GekozenKlas())) {
         Vraag.Meld(this,
                    QStringLiteral("De antwoorden konden niet geëxporteerd worden: %1").arg(fout));
         return;

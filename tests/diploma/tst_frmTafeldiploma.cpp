@@ -2,6 +2,8 @@
 #include "basis/Etiket.h"
 #include "diploma/Oorkondevlak.h"
 #include "diploma/frmTafeldiploma.h"
+#include "fakes/NepStem.h"
+#include "spraak/Voorlezer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -56,6 +58,7 @@ private slots:
     void nietGeslaagdOefentDeFouteSommen();
     void hetBladIsOpTijd();
     void pdfVanEenA4MetDeNaam();
+    void voorgelezenTeltDeTijdNaDeVraag();
 
 private:
     template <class T> T* Vind(const char* naam) const
@@ -208,6 +211,37 @@ void tst_frmTafeldiploma::hetBladIsOpTijd()
     QCOMPARE(Scherm->Toestand(), frmTafeldiploma::Stand::NietGeslaagd);
     QCOMPARE(Scherm->Uitkomst().Juist, 4);
     QCOMPARE(Vind<QTreeWidget>("lstFout")->topLevelItemCount(), 6);
+}
+
+// Read aloud, the sum's own limit and its answer's time start once the sum has been heard: a
+// child who listens is not slower than one who reads; the verdict waits for the end.
+void tst_frmTafeldiploma::voorgelezenTeltDeTijdNaDeVraag()
+{
+    NepStem stem;
+    Voorlezer lezer(stem);
+    lezer.ZetAan(true);
+    Omgeving->diensten.voorlezer = &lezer;
+    Open(Toets({7}, 2, 3));
+    const QString eerste = Vind<Etiket>("lblVraag")->text();
+    QVERIFY(stem.Gezegd.size() >= 2);
+    QVERIFY2(stem.Gezegd.last().startsWith(QStringLiteral("hoeveel is ")),
+             qPrintable(stem.Gezegd.join(QLatin1Char('|'))));
+    QVERIFY(stem.Gezegd.last().contains(QStringLiteral("keer")));
+    // Reading takes 4 s: the 3 s of this sum have not begun.
+    for (int tik = 0; tik < 4; ++tik) {
+        Omgeving->tijd.Ms += 1000;
+        Scherm->tmrTijd_Timer();
+    }
+    QCOMPARE(Vind<Etiket>("lblVraag")->text(), eerste);
+    while (stem.Klinkt)
+        stem.Uitgesproken();
+    Omgeving->tijd.Ms += 1500;
+    QTest::keyClicks(Vind<QLineEdit>("txtAntwoord"), Uitkomst(eerste));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!Omgeving->gegevens.Gegeven.isEmpty());
+    QCOMPARE(Omgeving->gegevens.Gegeven.last().Antwoord.DuurMs, qint64(1500));
+    // No verdict per sum: nothing but the next question is said.
+    QVERIFY(!stem.Gezegd.contains(QStringLiteral("goed zo")));
 }
 
 // "Opslaan als PDF": one A4 page with the name as typed, "Tafeldiploma" and the tables.
