@@ -76,7 +76,7 @@ Diplomalijst::~Diplomalijst() = default;
 void Diplomalijst::Toon(std::optional<qint64> kind)
 {
     lstDiplomas->clear();
-    if (Sleutel && !Sleutel->Mag(Toegang::Handeling::Overzicht))
+    if (Slot && !Slot->Mag(Toegang::Handeling::Overzicht))
         return;
     const auto diplomas = kind ? Register->VanKind(*kind) : Register->Alle();
     const QLocale taal(QLocale::Dutch, QLocale::Belgium);
@@ -97,7 +97,7 @@ void Diplomalijst::Toon(std::optional<qint64> kind)
 void Diplomalijst::cmdDiplomaInstellen_Click()
 {
     // A setting for the whole class: the teacher's, behind her lock.
-    if (Sleutel && !Sleutel->Mag(Toegang::Handeling::Diplomatoets))
+    if (Slot && !Slot->Mag(Toegang::Handeling::Diplomatoets))
         return;
     const Diplomainstelling nu = UitTekst(Register->Instelling(Sleutel).value_or(QString()));
     const std::optional<Diplomainstelling> nieuw = Vraag(this, nu);

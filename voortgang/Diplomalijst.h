@@ -31,7 +31,7 @@ public:
 
     void ZetInstellen(Instellen instellen) { Vraag = std::move(instellen); }
     // From now on the list and the test's settings ask `toegang` first.
-    void ZetToegang(Toegang* toegang) { Sleutel = toegang; }
+    void ZetToegang(Toegang* toegang) { Slot = toegang; }
 
     // The tests of the child with this id, or of all children.
     void Toon(std::optional<qint64> kind);
@@ -43,5 +43,5 @@ private:
     Instellen Vraag;
     QTreeWidget* lstDiplomas = nullptr;
     QPushButton* cmdDiplomaInstellen = nullptr;
-    Toegang* Sleutel = nullptr;
+    Toegang* Slot = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "Diplomaomgeving.h"
 #include "basis/Etiket.h"
 #include "diploma/frmDoorElkaar.h"
+#include "fakes/NepStem.h"
+#include "spraak/Voorlezer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +35,7 @@ private slots:
     void geenGetal();
     void eenHeleReeks();
     void eerstDeFouteSommen();
+    void voorgelezen();
 
 private:
     template <class T> T* Vind(const char* naam) const
@@ -166,6 +169,35 @@ void tst_frmDoorElkaar::eerstDeFouteSommen()
     Antwoord(QStringLiteral("56"));
     Volgende();
     QCOMPARE(Vraag(), QStringLiteral("54 : 6"));
+}
+
+// Read aloud: the tables as the series starts, the sum, and after a wrong answer "fout" with
+// the correction the screen shows, in words; the clock waits until the sum was heard.
+void tst_frmDoorElkaar::voorgelezen()
+{
+    Scherm.reset();
+    NepStem stem;
+    Voorlezer lezer(stem);
+    lezer.ZetAan(true);
+    Omgeving->diensten.voorlezer = &lezer;
+    const QVector<Tafelsom> eerst{{Antwoordrecord::Soort::Maal, 7, 8}};
+    Scherm = std::make_unique<frmDoorElkaar>(QStringLiteral("Noor"), QVector<int>{7}, true, false,
+                                             eerst, Omgeving->diensten);
+    Scherm->show();
+    QApplication::setActiveWindow(Scherm.get());
+    QVERIFY(QTest::qWaitForWindowActive(Scherm.get()));
+    QCOMPARE(stem.Gezegd.size(), 1);
+    QCOMPARE(stem.Gezegd.first(), QStringLiteral("Oefen door elkaar: de tafel van zeven, maal"));
+    stem.Uitgesproken();
+    QCOMPARE(stem.Gezegd.last(), QStringLiteral("hoeveel is acht keer zeven"));
+    Omgeving->tijd.Ms += 3000;
+    stem.Uitgesproken();
+    Omgeving->tijd.Ms += 1200;
+    Antwoord(QStringLiteral("54"));
+    QCOMPARE(Omgeving->gegevens.Gegeven.last().Antwoord.DuurMs, qint64(1200));
+    QVERIFY2(stem.Gezegd.last().startsWith(QStringLiteral("fout, acht keer zeven is "
+                                                          "zesenvijftig")),
+             qPrintable(stem.Gezegd.last()));
 }
 
 QTEST_MAIN(tst_frmDoorElkaar)

@@ -223,18 +223,23 @@ void tst_frmTafeldiploma::voorgelezenTeltDeTijdNaDeVraag()
     Omgeving->diensten.voorlezer = &lezer;
     Open(Toets({7}, 2, 3));
     const QString eerste = Vind<Etiket>("lblVraag")->text();
-    QVERIFY(stem.Gezegd.size() >= 2);
+    // The instruction first; the sum waits for it, then is read, and the clock waits for both.
+    QCOMPARE(stem.Gezegd.size(), 1);
+    for (int tik = 0; tik < 4; ++tik) {
+        Omgeving->tijd.Ms += 1000;
+        Scherm->tmrTijd_Timer();
+    }
+    stem.Uitgesproken();
+    QCOMPARE(stem.Gezegd.size(), 2);
     QVERIFY2(stem.Gezegd.last().startsWith(QStringLiteral("hoeveel is ")),
              qPrintable(stem.Gezegd.join(QLatin1Char('|'))));
     QVERIFY(stem.Gezegd.last().contains(QStringLiteral("keer")));
-    // Reading takes 4 s: the 3 s of this sum have not begun.
     for (int tik = 0; tik < 4; ++tik) {
         Omgeving->tijd.Ms += 1000;
         Scherm->tmrTijd_Timer();
     }
     QCOMPARE(Vind<Etiket>("lblVraag")->text(), eerste);
-    while (stem.Klinkt)
-        stem.Uitgesproken();
+    stem.Uitgesproken();
     Omgeving->tijd.Ms += 1500;
     QTest::keyClicks(Vind<QLineEdit>("txtAntwoord"), Uitkomst(eerste));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -1,5 +1,7 @@
+#include "../toegang/NepSlot.h"
 #include "Testopslag.h"
 #include "diploma/Diplomainstelling.h"
+#include "toegang/Toegang.h"
 #include "voortgang/Diplomalijst.h"
 #include "voortgang/Diplomaregister.h"
 #include "voortgang/Voortgangsopslag.h"
@@ -29,6 +31,7 @@ private slots:
     void perKindEnVoorDeKlas();
     void deLeerkrachtZetDeToets();
     void eenLegeOpslagBlijftLeeg();
+    void opSlotNietsTeZienOfTeZetten();
 
 private:
     Opslaginstellingen Instellingen;
@@ -101,6 +104,36 @@ void tst_Diplomalijst::eenLegeOpslagBlijftLeeg()
     lijst.Toon(std::nullopt);
     QCOMPARE(lijst.findChild<QTreeWidget*>(QStringLiteral("lstDiplomas"))->topLevelItemCount(), 0);
     QVERIFY(!QFile::exists(Instellingen.Bestand));
+}
+
+// The lock closed (the idle time passed), the list shows no diploma and the test's settings
+// open not: the class's test is the teacher's.
+void tst_Diplomalijst::opSlotNietsTeZienOfTeZetten()
+{
+    Diplomaregister leerkracht(Instellingen);
+    QVERIFY(leerkracht.Bewaar(QStringLiteral("Noor"),
+                              {{}, 1000, QStringLiteral("{}"), 10, 10, 20000, true}));
+    NepSlot slot;
+    qint64 nu = 0;
+    Toegang toegang(slot, [&nu] { return nu; });
+    QCOMPARE(toegang.Stel(QStringLiteral("geheim123"), QStringLiteral("geheim123")),
+             Toegang::Uitslag::Open);
+    Diplomalijst lijst(Instellingen);
+    lijst.ZetToegang(&toegang);
+    bool gevraagd = false;
+    lijst.ZetInstellen([&](QWidget*, const Diplomainstelling&) {
+        gevraagd = true;
+        return std::optional<Diplomainstelling>();
+    });
+    auto* rijen = lijst.findChild<QTreeWidget*>(QStringLiteral("lstDiplomas"));
+    lijst.Toon(std::nullopt);
+    QCOMPARE(rijen->topLevelItemCount(), 1);
+
+    nu += Toegang::StilteMs;
+    lijst.Toon(std::nullopt);
+    QCOMPARE(rijen->topLevelItemCount(), 0);
+    lijst.cmdDiplomaInstellen_Click();
+    QVERIFY(!gevraagd);
 }
 
 QTEST_MAIN(tst_Diplomalijst)
