@@ -160,7 +160,7 @@ frmMijnTafels::frmMijnTafels(const QString& naam, Tafelgegevens& gegevens, QWidg
     titel->setText(QStringLiteral("Mijn tafels : ") + naam.trimmed());
     Opmaak::Vind<Etiket>(Vlak, "lblRegel")
         ->setText(QStringLiteral(
-            "Een ster: je gaf de som de laatste twee keer juist, telkens binnen 3 seconden. "
+            "Een ster: je tikte de som de laatste twee keer juist in, telkens binnen 3 seconden. "
             "Brons: elke som van de tafel was al eens juist. Zilver: alle tien juist in één "
             "reeks door elkaar. Goud: alle tien sterren."));
     lstTafels = Opmaak::Vind<QTreeWidget>(Vlak, "lstTafels");

@@ -78,7 +78,7 @@ Somroosters::Somroosters(QWidget* ouder) : QWidget(ouder)
         "Grijs: nog niet gevraagd. Rood \u2717: vaak fout, minder dan 4 van de 5 keer juist. "
         "Geel \u2713: meestal juist, maar niet vlug. Groen \u2713\u2713: meestal juist en "
         "meestal binnen 3 seconden. Hoe vlug, meten alleen de spelletjes waarin het kind het "
-        "antwoord intikt (1 en 3)."));
+        "antwoord intikt (1 en 3, door elkaar oefenen en de tafeldiplomatoets)."));
     regel->setObjectName(QStringLiteral("lblRegel"));
     regel->setTextFormat(Qt::PlainText);
     regel->setWordWrap(true);
