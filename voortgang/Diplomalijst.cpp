@@ -73,12 +73,14 @@ Diplomalijst::Diplomalijst(const Opslaginstellingen& instellingen, QWidget* oude
 
 Diplomalijst::~Diplomalijst() = default;
 
-void Diplomalijst::Toon(std::optional<qint64> kind)
+void Diplomalijst::Toon(std::optional<qint64> kind, std::optional<qint64> klas)
 {
     lstDiplomas->clear();
     if (Slot && !Slot->Mag(Toegang::Handeling::Overzicht))
         return;
-    const auto diplomas = kind ? Register->VanKind(*kind) : Register->Alle();
+    const auto diplomas = kind   ? Register->VanKind(*kind)
+                          : klas ? Register->VanKlas(*klas)
+                                 : Register->Alle();
     const QLocale taal(QLocale::Dutch, QLocale::Belgium);
     for (const auto& d : diplomas.value_or(QList<Diplomaregister::Diploma>())) {
         const Diplomainstelling instelling = UitTekst(d.Instelling);

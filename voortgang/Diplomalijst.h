@@ -33,8 +33,8 @@ public:
     // From now on the list and the test's settings ask `toegang` first.
     void ZetToegang(Toegang* toegang) { Slot = toegang; }
 
-    // The tests of the child with this id, or of all children.
-    void Toon(std::optional<qint64> kind);
+    // The tests of the child with this id, else of the children of class `klas`, else of all.
+    void Toon(std::optional<qint64> kind, std::optional<qint64> klas = std::nullopt);
     void cmdDiplomaInstellen_Click();
 
 private:

@@ -142,6 +142,11 @@ std::optional<QList<Diplomaregister::Diploma>> Diplomaregister::VanKind(qint64 k
     return Lees(QStringLiteral("d.kind"), kind);
 }
 
+std::optional<QList<Diplomaregister::Diploma>> Diplomaregister::VanKlas(qint64 klas)
+{
+    return Lees(QStringLiteral("k.klas"), klas);
+}
+
 std::optional<QList<Diplomaregister::Diploma>> Diplomaregister::Alle()
 {
     return Lees(QStringLiteral("1"), 1);

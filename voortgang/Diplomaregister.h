@@ -37,6 +37,8 @@ public:
     std::optional<QList<Diploma>> VanKind(qint64 kind);
     // Every child's tests, oldest first.
     std::optional<QList<Diploma>> Alle();
+    // The diplomas of the children of class `klas`.
+    std::optional<QList<Diploma>> VanKlas(qint64 klas);
 
     // A setting of the class; empty when never set.
     std::optional<QString> Instelling(const QString& naam);

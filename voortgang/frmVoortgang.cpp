@@ -356,7 +356,7 @@ void frmVoortgang::ToonKeuze()
     lblKeuze->setText(kind ? KortNaam(naam) : QStringLiteral("De hele klas"));
     lblKeuze->setAccessibleName(kind ? naam : QStringLiteral("De hele klas"));
     cmdWissen->setEnabled(kind.has_value());
-    Diplomas->Toon(kind);
+    Diplomas->Toon(kind, Lezer->GekozenKlas());
 
     const auto gelezen = Lezer->Sommen(kind);
     if (!gelezen)

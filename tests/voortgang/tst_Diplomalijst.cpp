@@ -4,6 +4,7 @@
 #include "toegang/Toegang.h"
 #include "voortgang/Diplomalijst.h"
 #include "voortgang/Diplomaregister.h"
+#include "voortgang/Voortgangslezer.h"
 #include "voortgang/Voortgangsopslag.h"
 #include "voortgang/frmVoortgang.h"
 
@@ -32,6 +33,7 @@ private slots:
     void deLeerkrachtZetDeToets();
     void eenLegeOpslagBlijftLeeg();
     void opSlotNietsTeZienOfTeZetten();
+    void perKlas();
 
 private:
     Opslaginstellingen Instellingen;
@@ -134,6 +136,30 @@ void tst_Diplomalijst::opSlotNietsTeZienOfTeZetten()
     QCOMPARE(rijen->topLevelItemCount(), 0);
     lijst.cmdDiplomaInstellen_Click();
     QVERIFY(!gevraagd);
+}
+
+// With a class chosen, the list shows that class's diplomas only.
+void tst_Diplomalijst::perKlas()
+{
+    Diplomaregister leerkracht(Instellingen);
+    QVERIFY(leerkracht.Bewaar(QStringLiteral("Noor"),
+                              {{}, 1000, QStringLiteral("{}"), 10, 10, 20000, true}));
+    QVERIFY(leerkracht.Bewaar(QStringLiteral("Sem"),
+                              {{}, 2000, QStringLiteral("{}"), 9, 10, 20000, false}));
+    Voortgangslezer lezer(Instellingen);
+    const std::optional<qint64> klas = lezer.MaakKlas(QStringLiteral("groep 5a"));
+    QVERIFY2(klas, qPrintable(lezer.Fout()));
+    const auto kinderen = lezer.Kinderen().value();
+    for (const auto& kind : kinderen)
+        if (kind.Naam == QLatin1String("Sem"))
+            QVERIFY(lezer.ZetInKlas(kind.Id, klas));
+    Diplomalijst lijst(Instellingen);
+    auto* rijen = lijst.findChild<QTreeWidget*>(QStringLiteral("lstDiplomas"));
+    lijst.Toon(std::nullopt, klas);
+    QCOMPARE(rijen->topLevelItemCount(), 1);
+    QCOMPARE(rijen->topLevelItem(0)->text(0), QStringLiteral("Sem"));
+    lijst.Toon(std::nullopt);
+    QCOMPARE(rijen->topLevelItemCount(), 2);
 }
 
 QTEST_MAIN(tst_Diplomalijst)
