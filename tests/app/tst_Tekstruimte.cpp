@@ -5,6 +5,10 @@
 #include "basis/Etiket.h"
 #include "basis/Kinderstijl.h"
 #include "basis/Schaal.h"
+#include "diploma/Diplomaomgeving.h"
+#include "diploma/frmDoorElkaar.h"
+#include "diploma/frmMijnTafels.h"
+#include "diploma/frmTafeldiploma.h"
 #include "exercise/frmOefening.h"
 #include "games/Spellen.h"
 #include "games/Spelomgeving.h"
@@ -39,6 +43,7 @@ private slots:
     void spellen();
     void splashOvereenkomstEnAfscheid_data();
     void splashOvereenkomstEnAfscheid();
+    void tafelschermen();
 };
 
 namespace
@@ -297,6 +302,50 @@ void tst_Tekstruimte::splashOvereenkomstEnAfscheid()
     QVERIFY(QTest::qWaitForWindowExposed(&afscheid));
     ControleerLabels(&afscheid, QStringLiteral("shown"), gemeten);
     QVERIFY(gemeten >= 10);
+}
+
+// "Mijn tafels", mixed practice with a wrong answer and its correction, and the diploma test
+// from its first sum to its certificate.
+void tst_Tekstruimte::tafelschermen()
+{
+    Diplomaomgeving omgeving;
+    int gemeten = 0;
+    {
+        frmMijnTafels mijn(QStringLiteral("Noor"), omgeving.gegevens);
+        mijn.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&mijn));
+        ControleerLabels(&mijn, QStringLiteral("loaded"), gemeten);
+    }
+    {
+        frmDoorElkaar oefenen(QStringLiteral("Noor"), {3, 6}, true, true,
+                              {{Antwoordrecord::Soort::Maal, 7, 8}}, omgeving.diensten);
+        oefenen.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&oefenen));
+        ControleerLabels(&oefenen, QStringLiteral("question"), gemeten);
+        oefenen.findChild<QLineEdit*>(QStringLiteral("txtAntwoord"))->setText(QStringLiteral("54"));
+        oefenen.cmdControleer_Click();
+        ControleerLabels(&oefenen, QStringLiteral("correction"), gemeten);
+    }
+    {
+        Diplomainstelling klein;
+        klein.Tafels = {2};
+        klein.Aantal = 10;
+        frmTafeldiploma toets(QStringLiteral("Noor"), klein, omgeving.diensten);
+        toets.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&toets));
+        ControleerLabels(&toets, QStringLiteral("before"), gemeten);
+        toets.cmdStarten_Click();
+        ControleerLabels(&toets, QStringLiteral("first sum"), gemeten);
+        while (toets.Toestand() == frmTafeldiploma::Stand::Bezig) {
+            auto* vraag = toets.findChild<QLabel*>(QStringLiteral("lblVraag"));
+            toets.findChild<QLineEdit*>(QStringLiteral("txtAntwoord"))
+                ->setText(Uitkomst(vraag->text()));
+            toets.cmdVerder_Click();
+        }
+        QCOMPARE(toets.Toestand(), frmTafeldiploma::Stand::Geslaagd);
+        ControleerLabels(&toets, QStringLiteral("certificate"), gemeten);
+    }
+    QVERIFY(gemeten >= 15);
 }
 
 QTEST_MAIN(tst_Tekstruimte)
