@@ -1,5 +1,6 @@
 #include "diploma/frmDoorElkaar.h"
 
+#include "diploma/Tafelvenster.h"
 #include "spraak/Voorlezer.h"
 
 #include "basis/Aankondiging.h"
@@ -130,14 +131,8 @@ frmDoorElkaar::frmDoorElkaar(const QString& naam, const QVector<int>& tafels, bo
     : QMainWindow(ouder, Qt::Window), Kind(naam), Set(Tafelsom::Van(tafels, maal, deel)),
       Eerst(eerst), diensten(d), Vlak(new Achtergrondvlak)
 {
-    setObjectName("frmDoorElkaar");
-    setWindowTitle(QStringLiteral("   ZORUDUZU : Oefen door elkaar"));
-    setFont(QFont(QStringLiteral("Arial"), 12));
-    Vlak->setObjectName("Vlak");
-    Vlak->ZetKleur(Perzik);
-    Vlak->ZetVerloop(true);
-    setCentralWidget(Vlak);
-    Opmaak::PasToe(Vlak->Ontwerp(), Indeling());
+    Tafelvenster::Richt(*this, Vlak, "frmDoorElkaar", QStringLiteral("Oefen door elkaar"), Perzik,
+                        Indeling());
     lblVraag = Opmaak::Vind<Etiket>(Vlak, "lblVraag");
     lblVerbetering = Opmaak::Vind<Etiket>(Vlak, "lblVerbetering");
     lblScore = Opmaak::Vind<Etiket>(Vlak, "lblScore");

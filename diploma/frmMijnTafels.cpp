@@ -8,6 +8,7 @@
 #include "basis/Opmaak.h"
 #include "diploma/Tafelgegevens.h"
 #include "diploma/Tafelsterren.h"
+#include "diploma/Tafelvenster.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -146,14 +147,8 @@ QColor Badgekleur(Tafelsterren::Badge badge)
 frmMijnTafels::frmMijnTafels(const QString& naam, Tafelgegevens& gegevens, QWidget* ouder)
     : QMainWindow(ouder, Qt::Window), Kind(naam), Gegevens(gegevens), Vlak(new Achtergrondvlak)
 {
-    setObjectName("frmMijnTafels");
-    setWindowTitle(QStringLiteral("   ZORUDUZU : Mijn tafels"));
-    setFont(QFont(QStringLiteral("Arial"), 12));
-    Vlak->setObjectName("Vlak");
-    Vlak->ZetKleur(Perzik);
-    Vlak->ZetVerloop(true);
-    setCentralWidget(Vlak);
-    Opmaak::PasToe(Vlak->Ontwerp(), Indeling());
+    Tafelvenster::Richt(*this, Vlak, "frmMijnTafels", QStringLiteral("Mijn tafels"), Perzik,
+                        Indeling());
 
     auto* titel = Opmaak::Vind<Etiket>(Vlak, "lblTitel");
     titel->setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #include "diploma/frmTafeldiploma.h"
 
+#include "diploma/Tafelvenster.h"
 #include "spraak/Voorlezer.h"
 
 #include "basis/Aankondiging.h"
@@ -135,14 +136,8 @@ frmTafeldiploma::frmTafeldiploma(const QString& naam, const Diplomainstelling& i
     : QMainWindow(ouder, Qt::Window), Kind(naam), Instelling(instelling.Geordend()), diensten(d),
       Vlak(new Achtergrondvlak)
 {
-    setObjectName("frmTafeldiploma");
-    setWindowTitle(QStringLiteral("   ZORUDUZU : Tafeldiploma"));
-    setFont(QFont(QStringLiteral("Arial"), 12));
-    Vlak->setObjectName("Vlak");
-    Vlak->ZetKleur(Perzik);
-    Vlak->ZetVerloop(true);
-    setCentralWidget(Vlak);
-    Opmaak::PasToe(Vlak->Ontwerp(), Indeling());
+    Tafelvenster::Richt(*this, Vlak, "frmTafeldiploma", QStringLiteral("Tafeldiploma"), Perzik,
+                        Indeling());
     lblVraag = Opmaak::Vind<Etiket>(Vlak, "lblVraag");
     lblNog = Opmaak::Vind<Etiket>(Vlak, "lblNog");
     lblTijd = Opmaak::Vind<Etiket>(Vlak, "lblTijd");

@@ -1,19 +1,15 @@
 #include "menu/Spreekballon.h"
 
-#include "basis/Plaatjes.h"
+#include "menu/Knopvlak.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 QPixmap Spreekballon::Teken(bool aan, qreal schaal)
 {
-    QPixmap plaatje = Plaatjes::Leeg(QSize(36, 36), schaal);
+    QPixmap plaatje = Knopvlak::Maak(schaal);
     QPainter schilder(&plaatje);
     schilder.setRenderHint(QPainter::Antialiasing);
-    // The same rounded frame as the progress button's.
-    schilder.setPen(QPen(QColor(0, 0, 0), 1));
-    schilder.setBrush(QColor(0xC0, 0xFF, 0xFF).lighter(104));
-    schilder.drawRoundedRect(QRectF(0.5, 0.5, 35, 35), 4, 4);
 
     QPainterPath ballon;
     ballon.addRoundedRect(QRectF(4, 6, 20, 15), 6, 6);

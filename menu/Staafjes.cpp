@@ -1,17 +1,14 @@
 #include "menu/Staafjes.h"
 
-#include "basis/Plaatjes.h"
+#include "menu/Knopvlak.h"
 
 #include <QPainter>
 
 QPixmap Staafjes::Teken(qreal schaal)
 {
-    QPixmap plaatje = Plaatjes::Leeg(QSize(36, 36), schaal);
+    QPixmap plaatje = Knopvlak::Maak(schaal);
     QPainter schilder(&plaatje);
     schilder.setRenderHint(QPainter::Antialiasing);
-    schilder.setPen(QPen(QColor(0, 0, 0), 1));
-    schilder.setBrush(QColor(0xC0, 0xFF, 0xFF).lighter(104));
-    schilder.drawRoundedRect(QRectF(0.5, 0.5, 35, 35), 4, 4);
     // Red, yellow, green: the overview's colours, from often wrong to right and quick.
     const struct {
         qreal x, hoogte;

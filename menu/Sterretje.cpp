@@ -1,6 +1,6 @@
 #include "menu/Sterretje.h"
 
-#include "basis/Plaatjes.h"
+#include "menu/Knopvlak.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,12 +8,9 @@
 
 QPixmap Sterretje::Teken(qreal schaal, bool aan)
 {
-    QPixmap plaatje = Plaatjes::Leeg(QSize(36, 36), schaal);
+    QPixmap plaatje = Knopvlak::Maak(schaal);
     QPainter schilder(&plaatje);
     schilder.setRenderHint(QPainter::Antialiasing);
-    schilder.setPen(QPen(QColor(0, 0, 0), 1));
-    schilder.setBrush(QColor(0xC0, 0xFF, 0xFF).lighter(104));
-    schilder.drawRoundedRect(QRectF(0.5, 0.5, 35, 35), 4, 4);
     QPainterPath ster;
     for (int punt = 0; punt < 10; ++punt) {
         const qreal straal = punt % 2 == 0 ? 15 : 6.5;

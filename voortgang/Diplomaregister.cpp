@@ -1,6 +1,7 @@
 #include "voortgang/Diplomaregister.h"
 
 #include "voortgang/Kindnaam.h"
+#include "voortgang/Opslagschema.h"
 #include "voortgang/Opslagverbinding.h"
 #include "voortgang/Sqlopdracht.h"
 
@@ -24,22 +25,7 @@ bool Diplomaregister::Open()
 
 Diplomaregister::~Diplomaregister() = default;
 
-namespace
-{
-
-bool Voer(QSqlQuery& opdracht, const QString& sql, const QVariantList& waarden, QSqlError& fout)
-{
-    opdracht.setForwardOnly(true);
-    if (!opdracht.prepare(sql)) {
-        fout = opdracht.lastError();
-        return false;
-    }
-    for (const QVariant& w : waarden)
-        opdracht.addBindValue(w);
-    return Sqlopdracht::Voer(opdracht, fout);
-}
-
-} // namespace
+using Sqlopdracht::Voer;
 
 bool Diplomaregister::Bewaar(const QString& naam, const Diploma& diploma)
 {
@@ -163,11 +149,8 @@ std::optional<QString> Diplomaregister::Instelling(const QString& naam)
     if (viaFunctie && naam != QLatin1String("diplomatoets"))
         return QString();
     const bool gelukt =
-        viaFunctie
-            ? Voer(opdracht, QStringLiteral("SELECT zoruduzu_diplomatoets()"), {}, fout)
-            : Voer(opdracht,
-                   QStringLiteral("SELECT waarde FROM zoruduzu_instelling WHERE sleutel = ?"),
-                   {naam}, fout);
+        viaFunctie ? Voer(opdracht, QStringLiteral("SELECT zoruduzu_diplomatoets()"), {}, fout)
+                   : Voer(opdracht, Opslagschema::InstellingLezen, {naam}, fout);
     if (!gelukt) {
         LaatsteFout = fout.text();
         Verbinding->NaFout(fout);
@@ -186,10 +169,7 @@ bool Diplomaregister::ZetInstelling(const QString& naam, const QString& waarde)
     }
     QSqlQuery opdracht(Verbinding->Db());
     QSqlError fout;
-    if (!Voer(opdracht,
-              QStringLiteral("INSERT INTO zoruduzu_instelling (sleutel, waarde) VALUES (?, ?) "
-                             "ON CONFLICT (sleutel) DO UPDATE SET waarde = excluded.waarde"),
-              {naam, waarde}, fout)) {
+    if (!Voer(opdracht, Opslagschema::InstellingZetten, {naam, waarde}, fout)) {
         LaatsteFout = fout.text();
         Verbinding->NaFout(fout);
         return false;

@@ -221,6 +221,12 @@ const QList<Stap>& Stappen()
 
 } // namespace
 
+const QString Opslagschema::InstellingLezen =
+    QStringLiteral("SELECT waarde FROM zoruduzu_instelling WHERE sleutel = ?");
+const QString Opslagschema::InstellingZetten =
+    QStringLiteral("INSERT INTO zoruduzu_instelling (sleutel, waarde) VALUES (?, ?) "
+                   "ON CONFLICT (sleutel) DO UPDATE SET waarde = excluded.waarde");
+
 int Opslagschema::LeesVersie(QSqlDatabase& db, bool sqlite, QSqlError& fout)
 {
     QSqlQuery opdracht(db);

@@ -25,6 +25,10 @@ class Opslagschema
 public:
     static constexpr int Versie = 4;
     static constexpr int LaatsteKeren = 5; // r1 .. r5
+    // A row of zoruduzu_instelling: its value by key (one value bound), and the row written
+    // in place of any old one (key and value bound).
+    static const QString InstellingLezen;
+    static const QString InstellingZetten;
 
     // Creates the tables that are missing and applies the steps of newer versions, in one
     // transaction. False, with the reason in `fout`, also for a store of a newer version.

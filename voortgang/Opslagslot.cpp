@@ -1,6 +1,7 @@
 #include "voortgang/Opslagslot.h"
 
 #include "toegang/Wachtwoordhash.h"
+#include "voortgang/Opslagschema.h"
 #include "voortgang/Opslagverbinding.h"
 #include "voortgang/Sqlopdracht.h"
 
@@ -23,10 +24,8 @@ std::optional<QByteArray> Opslagslot::LeesHash()
         return std::nullopt;
     }
     QSqlQuery opdracht(verbinding.Db());
-    opdracht.prepare(QStringLiteral("SELECT waarde FROM zoruduzu_instelling WHERE sleutel = ?"));
-    opdracht.addBindValue(Sleutel);
     QSqlError fout;
-    if (!Sqlopdracht::Voer(opdracht, fout)) {
+    if (!Sqlopdracht::Voer(opdracht, Opslagschema::InstellingLezen, {Sleutel}, fout)) {
         LaatsteFout = fout.text();
         return std::nullopt;
     }
@@ -68,13 +67,9 @@ bool Opslagslot::Zet(const QString& wachtwoord)
         return false;
     }
     QSqlQuery opdracht(verbinding.Db());
-    opdracht.prepare(
-        QStringLiteral("INSERT INTO zoruduzu_instelling (sleutel, waarde) VALUES (?, ?) "
-                       "ON CONFLICT (sleutel) DO UPDATE SET waarde = excluded.waarde"));
-    opdracht.addBindValue(Sleutel);
-    opdracht.addBindValue(QString::fromLatin1(hash));
     QSqlError fout;
-    if (!Sqlopdracht::Voer(opdracht, fout)) {
+    if (!Sqlopdracht::Voer(opdracht, Opslagschema::InstellingZetten,
+                           {Sleutel, QString::fromLatin1(hash)}, fout)) {
         LaatsteFout = fout.text();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "leren/Leermodel.h"
 #include "leren/Oefenadvies.h"
+#include "voortgang/Opschrift.h"
 #include "voortgang/Tafelrooster.h"
 
 #include <QGridLayout>
@@ -15,17 +16,6 @@ namespace
 // Where a sum's figures show once the pointer or the keyboard is on it.
 const QString Wenk = QStringLiteral("Wijs een som aan: haar cijfers komen hier.");
 
-QLabel* Opschrift(const QString& tekst, QWidget* maatje, const char* naam)
-{
-    auto* label = new QLabel(tekst);
-    label->setObjectName(QLatin1String(naam));
-    label->setBuddy(maatje);
-    QFont letter = label->font();
-    letter.setBold(true);
-    label->setFont(letter);
-    return label;
-}
-
 } // namespace
 
 Somroosters::Somroosters(QWidget* ouder) : QWidget(ouder)
@@ -37,11 +27,11 @@ Somroosters::Somroosters(QWidget* ouder) : QWidget(ouder)
     tblDeel->setObjectName(QStringLiteral("tblDeel"));
     tblDeel->setAccessibleName(QStringLiteral("Deeltafels"));
     auto* roosters = new QGridLayout;
-    roosters->addWidget(Opschrift(QStringLiteral("&Maaltafels: getal x tafel"), tblMaal, "lblMaal"),
-                        0, 0);
     roosters->addWidget(
-        Opschrift(QStringLiteral("&Deeltafels: (getal x tafel) : tafel"), tblDeel, "lblDeel"), 0,
-        1);
+        Opschrift::Maak(QStringLiteral("&Maaltafels: getal x tafel"), tblMaal, "lblMaal"), 0, 0);
+    roosters->addWidget(
+        Opschrift::Maak(QStringLiteral("&Deeltafels: (getal x tafel) : tafel"), tblDeel, "lblDeel"),
+        0, 1);
     roosters->addWidget(tblMaal, 1, 0);
     roosters->addWidget(tblDeel, 1, 1);
     roosters->setColumnStretch(2, 1);

@@ -20,4 +20,16 @@ bool Voer(QSqlDatabase& db, const QString& sql, QSqlError& fout)
     return false;
 }
 
+bool Voer(QSqlQuery& opdracht, const QString& sql, const QVariantList& waarden, QSqlError& fout)
+{
+    opdracht.setForwardOnly(true);
+    if (!opdracht.prepare(sql)) {
+        fout = opdracht.lastError();
+        return false;
+    }
+    for (const QVariant& w : waarden)
+        opdracht.addBindValue(w);
+    return Voer(opdracht, fout);
+}
+
 } // namespace Sqlopdracht

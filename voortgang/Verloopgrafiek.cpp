@@ -1,6 +1,7 @@
 #include "voortgang/Verloopgrafiek.h"
 
 #include "voortgang/Asverdeling.h"
+#include "voortgang/Opschrift.h"
 
 #include <QChart>
 #include <QChartView>
@@ -40,12 +41,7 @@ Verloopgrafiek::Verloopgrafiek(Lezer lezer, QWidget* ouder) : QWidget(ouder), Le
     // on the screen when a table without answers followed.
     grfVerloop->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
 
-    auto* opschrift = new QLabel(QStringLiteral("Verloop per &week:"));
-    opschrift->setObjectName(QStringLiteral("lblVerloop"));
-    opschrift->setBuddy(cboSoort);
-    QFont letter = opschrift->font();
-    letter.setBold(true);
-    opschrift->setFont(letter);
+    auto* opschrift = Opschrift::Maak(QStringLiteral("Verloop per &week:"), cboSoort, "lblVerloop");
     auto* kop = new QHBoxLayout;
     kop->addWidget(opschrift);
     kop->addWidget(cboSoort);

@@ -436,9 +436,7 @@ std::optional<QString> Voortgangslezer::Instelling(const QString& sleutel)
         break;
     }
     QSqlQuery opdracht(Verbinding->Db());
-    if (!Voer(*Verbinding, opdracht,
-              QStringLiteral("SELECT waarde FROM zoruduzu_instelling WHERE sleutel = ?"), {sleutel},
-              LaatsteFout))
+    if (!Voer(*Verbinding, opdracht, Opslagschema::InstellingLezen, {sleutel}, LaatsteFout))
         return std::nullopt;
     return opdracht.next() ? opdracht.value(0).toString() : QString();
 }
@@ -453,8 +451,6 @@ bool Voortgangslezer::ZetInstelling(const QString& sleutel, const QString& waard
         return false;
     }
     QSqlQuery opdracht(Verbinding->Db());
-    return Voer(*Verbinding, opdracht,
-                QStringLiteral("INSERT INTO zoruduzu_instelling (sleutel, waarde) VALUES (?, ?) "
-                               "ON CONFLICT (sleutel) DO UPDATE SET waarde = excluded.waarde"),
-                {sleutel, waarde}, LaatsteFout);
+    return Voer(*Verbinding, opdracht, Opslagschema::InstellingZetten, {sleutel, waarde},
+                LaatsteFout);
 }

@@ -6,6 +6,7 @@
 #include "voortgang/Celoordeel.h"
 #include "voortgang/Diplomalijst.h"
 #include "voortgang/Nederlands.h"
+#include "voortgang/Opschrift.h"
 #include "voortgang/Somroosters.h"
 #include "voortgang/Tafelrooster.h"
 #include "voortgang/Verloopgrafiek.h"
@@ -50,17 +51,6 @@ QString KortNaam(const QString& naam)
 {
     constexpr int Max = 60;
     return naam.size() > Max ? naam.left(Max) + QChar(0x2026) : naam;
-}
-
-QLabel* Opschrift(const QString& tekst, QWidget* maatje, const char* naam)
-{
-    auto* label = new QLabel(tekst);
-    label->setObjectName(QLatin1String(naam));
-    label->setBuddy(maatje);
-    QFont letter = label->font();
-    letter.setBold(true);
-    label->setFont(letter);
-    return label;
 }
 
 } // namespace
@@ -171,7 +161,7 @@ void frmVoortgang::Bouw()
 
     auto* links = lytKnoppen = new QVBoxLayout;
     links->addWidget(pnlKlassen);
-    links->addWidget(Opschrift(QStringLiteral("&Kinderen"), lstKinderen, "lblKinderen"));
+    links->addWidget(Opschrift::Maak(QStringLiteral("&Kinderen"), lstKinderen, "lblKinderen"));
     links->addWidget(lstKinderen, 1);
     for (const auto& [knop, naam] : knoppen)
         links->addWidget(knop);
@@ -214,7 +204,7 @@ void frmVoortgang::Bouw()
 
     auto* zwakste = new QVBoxLayout;
     zwakste->addWidget(
-        Opschrift(QStringLiteral("De tien &zwakste sommen"), lstZwakste, "lblZwakste"));
+        Opschrift::Maak(QStringLiteral("De tien &zwakste sommen"), lstZwakste, "lblZwakste"));
     zwakste->addWidget(lstZwakste, 1);
     auto* onder = new QHBoxLayout;
     onder->addWidget(Verloop, 3);

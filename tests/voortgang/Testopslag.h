@@ -2,6 +2,7 @@
 
 #include "exercise/Antwoordrecord.h"
 #include "voortgang/Opslaginstellingen.h"
+#include "voortgang/Opslagschema.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -100,5 +101,41 @@ inline Antwoordrecord Antwoord(int tafel, int getal, bool juist, qint64 duurMs =
     r.DuurMs = duurMs;
     return r;
 }
+
+// A store of `instellingen` with its tables as the program of version `versie` made them, on a
+// connection of its own, for a test to fill as that program would have, before a newer one
+// opens it. The connection goes when this does (after the test's queries on it).
+class OudeOpslag
+{
+public:
+    OudeOpslag(const Opslaginstellingen& instellingen, int versie)
+    {
+        const bool postgresql = instellingen.Soort == Opslaginstellingen::Motor::Postgresql;
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            postgresql ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), Naam);
+        db.setDatabaseName(postgresql ? instellingen.Database : instellingen.Bestand);
+        db.setHostName(instellingen.Host);
+        db.setUserName(instellingen.Gebruiker);
+        QSqlError fout;
+        if (!db.open())
+            Fout = db.lastError().text();
+        else if (!Opslagschema::Bereid(db, !postgresql, fout, versie))
+            Fout = fout.text();
+    }
+    ~OudeOpslag()
+    {
+        QSqlDatabase::database(Naam, false).close();
+        QSqlDatabase::removeDatabase(Naam);
+    }
+    OudeOpslag(const OudeOpslag&) = delete;
+    OudeOpslag& operator=(const OudeOpslag&) = delete;
+
+    bool Klaar() const { return Fout.isEmpty(); }
+    QSqlDatabase Db() const { return QSqlDatabase::database(Naam, false); }
+    QString Fout;
+
+private:
+    const QString Naam = QStringLiteral("oude-opslag");
+};
 
 } // namespace Testopslag

@@ -6,22 +6,11 @@
 #   postgres.sh stop PADBESTAND    stops it and removes the folder
 #   postgres.sh halt MAP / herstart MAP   stops or starts the cluster in MAP, keeping it
 # ZRD_PG_VERBINDINGEN raises its max_connections (100) for a benchmark of many clients.
-# initdb refuses to run as root: as root the server runs as the system user postgres (or
-# nobody), who owns the folder.
 set -euo pipefail
-BIN=${ZRD_PG_BIN:-/usr/lib/postgresql/15/bin}
 stap=$1
 doel=$2
 
-als_eigenaar() {
-    if [ "$(id -u)" -eq 0 ]; then
-        local wie=postgres
-        id -u postgres >/dev/null 2>&1 || wie=nobody
-        runuser -u "$wie" -- "$@"
-    else
-        "$@"
-    fi
-}
+. "$(dirname "$0")/pgserver.sh"
 
 start() {
     local map=$1
@@ -35,9 +24,7 @@ start)
     [ -x "$BIN/initdb" ] || { echo "$BIN/initdb ontbreekt (./setup.sh test installeert postgresql-15)" >&2; exit 1; }
     map=$(mktemp -d /tmp/zrd-pg.XXXXXX)
     if [ "$(id -u)" -eq 0 ]; then
-        wie=postgres
-        id -u postgres >/dev/null 2>&1 || wie=nobody
-        chown "$wie" "$map"
+        chown "$eigenaar" "$map"
     fi
     chmod 700 "$map"
     als_eigenaar "$BIN/initdb" -D "$map/data" -U zoruduzu -E UTF8 --locale=C.UTF-8 \
@@ -46,13 +33,7 @@ start)
     echo "$map" >"$doel"
     ;;
 stop)
-    [ -f "$doel" ] || exit 0
-    map=$(cat "$doel")
-    if [ -d "$map/data" ]; then
-        als_eigenaar "$BIN/pg_ctl" -D "$map/data" -m immediate -w stop >/dev/null 2>&1 || true
-    fi
-    case "$map" in /tmp/zrd-pg.*) rm -rf "$map" ;; esac
-    rm -f "$doel"
+    stop_server "$doel" /tmp/zrd-pg.
     ;;
 halt)
     als_eigenaar "$BIN/pg_ctl" -D "$doel/data" -m fast -w stop >/dev/null

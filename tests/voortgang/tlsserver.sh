@@ -7,19 +7,10 @@
 # The folder holds ca.crt, vreemd.crt, and wachtwoord: the password of the role "leerling"
 # in the database "zoruduzu" (the superuser "zoruduzu" comes in through the socket only).
 set -euo pipefail
-BIN=${ZRD_PG_BIN:-/usr/lib/postgresql/15/bin}
 stap=$1
 doel=$2
 
-als_eigenaar() {
-    if [ "$(id -u)" -eq 0 ]; then
-        local wie=postgres
-        id -u postgres >/dev/null 2>&1 || wie=nobody
-        runuser -u "$wie" -- "$@"
-    else
-        "$@"
-    fi
-}
+. "$(dirname "$0")/pgserver.sh"
 
 case "$stap" in
 start)
@@ -42,9 +33,7 @@ start)
     head -c 18 /dev/urandom | base64 | tr -d '/+=' >wachtwoord
     mkdir data
     if [ "$(id -u)" -eq 0 ]; then
-        wie=postgres
-        id -u postgres >/dev/null 2>&1 || wie=nobody
-        chown "$wie" "$map" data server.key server.crt
+        chown "$eigenaar" "$map" data server.key server.crt
     fi
     chmod 600 wachtwoord
     chmod 700 data
@@ -56,7 +45,7 @@ start)
 local all all trust
 hostssl all all 127.0.0.1/32 scram-sha-256
 HBA
-    [ "$(id -u)" -eq 0 ] && chown "$wie" "$map/pg_hba.conf"
+    [ "$(id -u)" -eq 0 ] && chown "$eigenaar" "$map/pg_hba.conf"
     als_eigenaar "$BIN/pg_ctl" -D "$map/data" -l "$map/log" -w -t 60 \
         -o "-c listen_addresses=127.0.0.1 -c port=$poort -c unix_socket_directories='$map' -c hba_file='$map/pg_hba.conf' -c ssl=on -c ssl_cert_file='$map/server.crt' -c ssl_key_file='$map/server.key' -c fsync=off" \
         start >/dev/null || { cat "$map/log" >&2; exit 1; }
@@ -66,13 +55,7 @@ HBA
     echo "$map" >"$doel"
     ;;
 stop)
-    [ -f "$doel" ] || exit 0
-    map=$(cat "$doel")
-    if [ -d "$map/data" ]; then
-        als_eigenaar "$BIN/pg_ctl" -D "$map/data" -m immediate -w stop >/dev/null 2>&1 || true
-    fi
-    case "$map" in /tmp/zrd-tls.*) rm -rf "$map" ;; esac
-    rm -f "$doel"
+    stop_server "$doel" /tmp/zrd-tls.
     ;;
 *)
     echo "onbekende stap: $stap" >&2

@@ -99,18 +99,10 @@ QStringList tst_Klassen::Namen(Voortgangslezer& lezer)
 // every answer and tally kept, its children in no class.
 void tst_Klassen::eenOudeOpslagHoudtElkAntwoord()
 {
-    QFETCH_GLOBAL(bool, postgresql);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(postgresql ? QStringLiteral("QPSQL")
-                                                               : QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("oud"));
-        db.setDatabaseName(postgresql ? Instellingen.Database : Instellingen.Bestand);
-        db.setHostName(Instellingen.Host);
-        db.setUserName(Instellingen.Gebruiker);
-        QVERIFY(db.open());
-        QSqlError fout;
-        QVERIFY2(Opslagschema::Bereid(db, !postgresql, fout, 1), qPrintable(fout.text()));
-        QSqlQuery opdracht(db);
+        Testopslag::OudeOpslag oud(Instellingen, 1);
+        QVERIFY2(oud.Klaar(), qPrintable(oud.Fout));
+        QSqlQuery opdracht(oud.Db());
         for (const char* naam : {"Ada", "Bo"})
             QVERIFY(opdracht.exec(
                 QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES ('%1', '%2')")
@@ -129,9 +121,7 @@ void tst_Klassen::eenOudeOpslagHoudtElkAntwoord()
             "INSERT INTO zoruduzu_som (kind, soort, tafel, getal, aantal, juist, laatst_ms, r1) "
             "SELECT kind, soort, tafel, getal, count(*), sum(juist), max(tijdstip_ms), 1500 "
             "FROM zoruduzu_antwoord GROUP BY kind, soort, tafel, getal")));
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("oud"));
 
     Voortgangslezer lezer(Instellingen);
     const auto kinderen = lezer.Kinderen();

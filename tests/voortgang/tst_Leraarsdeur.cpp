@@ -247,16 +247,9 @@ void tst_Leraarsdeur::opslagVanDeVorigeVersie()
     QFETCH(bool, postgresql);
     const Opslaginstellingen instellingen = Testopslag::Nieuw(postgresql, Map->path());
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(postgresql ? QStringLiteral("QPSQL")
-                                                               : QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("vorige"));
-        db.setDatabaseName(postgresql ? instellingen.Database : instellingen.Bestand);
-        db.setHostName(instellingen.Host);
-        db.setUserName(instellingen.Gebruiker);
-        QVERIFY(db.open());
-        QSqlError fout;
-        QVERIFY2(Opslagschema::Bereid(db, !postgresql, fout, 1), qPrintable(fout.text()));
-        QSqlQuery opdracht(db);
+        Testopslag::OudeOpslag oud(instellingen, 1);
+        QVERIFY2(oud.Klaar(), qPrintable(oud.Fout));
+        QSqlQuery opdracht(oud.Db());
         QVERIFY(opdracht.exec(
             QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES ('%1', 'Piet')")
                 .arg(Kindnaam::Sleutel(QStringLiteral("Piet")))));
@@ -271,9 +264,7 @@ void tst_Leraarsdeur::opslagVanDeVorigeVersie()
             "INSERT INTO zoruduzu_som (kind, soort, tafel, getal, aantal, juist, laatst_ms, r1) "
             "SELECT kind, soort, tafel, getal, count(*), sum(juist), max(tijdstip_ms), 2000 "
             "FROM zoruduzu_antwoord GROUP BY kind, soort, tafel, getal")));
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("vorige"));
     auto deur = Deur(instellingen);
     bool instellen = false;
     Hand = [&](frmSlot& dialoog) {

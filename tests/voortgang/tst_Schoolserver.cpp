@@ -114,14 +114,9 @@ void tst_Schoolserver::initTestCase()
 
     // A store as the program before classes and roles left it: three children, 150 answers.
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("oud"));
-        db.setHostName(Map);
-        db.setDatabaseName(Database);
-        db.setUserName(QStringLiteral("zoruduzu"));
-        QVERIFY(db.open());
-        QSqlError fout;
-        QVERIFY2(Opslagschema::Bereid(db, false, fout, 1), qPrintable(fout.text()));
-        QSqlQuery opdracht(db);
+        Testopslag::OudeOpslag oud(Instellingen(QStringLiteral("zoruduzu")), 1);
+        QVERIFY2(oud.Klaar(), qPrintable(oud.Fout));
+        QSqlQuery opdracht(oud.Db());
         for (const char* naam : {"Ada", "Bo", "Cas"})
             QVERIFY(opdracht.exec(
                 QStringLiteral("INSERT INTO zoruduzu_kind (sleutel, naam) VALUES ('%1', '%2')")
@@ -135,9 +130,7 @@ void tst_Schoolserver::initTestCase()
             "INSERT INTO zoruduzu_som (kind, soort, tafel, getal, aantal, juist, laatst_ms, r1) "
             "SELECT kind, soort, tafel, getal, count(*), sum(juist), max(tijdstip_ms), -1 "
             "FROM zoruduzu_antwoord GROUP BY kind, soort, tafel, getal")));
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("oud"));
     Oud = Tel(QStringLiteral("SELECT count(*) FROM zoruduzu_antwoord"));
     QCOMPARE(Oud, 150);
 }
